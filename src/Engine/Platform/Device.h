@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// What the game runs on.
+namespace Quillmarsh::inline Engine::Device {
+
+std::string Model();
+std::string OperatingSystem();
+std::string_view ApplicationVersion();
+
+std::string Clipboard();
+void SetClipboard(const std::string& text);
+
+}  // namespace Quillmarsh::inline Engine::Device

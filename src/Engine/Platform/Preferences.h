@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// The player's stored values, by key. Changes are held in memory until `Flush`, which writes all of them or none:
+/// killed at any moment, the store holds each key's old or new value. Main thread only.
+namespace Quillmarsh::inline Engine::Preferences {
+
+bool Has(std::string_view key);
+/// `fallback` when the key is missing or holds an integer.
+std::string GetText(std::string_view key, std::string_view fallback = "");
+/// `fallback` when the key is missing or holds no 32-bit integer.
+int GetInt(std::string_view key, int fallback = 0);
+
+void SetText(std::string_view key, std::string_view value);
+void SetInt(std::string_view key, int value);
+void Delete(std::string_view key);
+
+/// False when the changes could not be written, which is logged; the next flush tries them again.
+bool Flush();
+
+}  // namespace Quillmarsh::inline Engine::Preferences
