@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Engine/Canvas/Control.h"
+#include "Engine/Canvas/LineEditor.h"
+#include "Engine/Core/Signal.h"
+
+namespace Quillmarsh::inline Engine {
+
+class Picture;
+class Text;
+
+/// A line of text that the player edits, with a caret, selection by pointer or keys, and the clipboard.
+/// Enter ends the editing, as does a press elsewhere; Escape also brings back the text from before.
+class InputField : public Control {
+public:
+    /// Raised with the text when the editing ends.
+    Signal<const std::string&> OnEndEdit;
+
+    /// `label` shows the line, sliding sideways when that is too long; `placeholder` shows while it is empty.
+    InputField(Text& label, Text& placeholder);
+
+    std::string Value() const { return _editor.Value(); }
+    void SetValue(std::string_view line);
+    void SetCharacterLimit(std::size_t limit) { _editor.characterLimit = limit; }
+    void SetFilter(LineEditor::Filter filter) { _editor.filter = std::move(filter); }
+
+    bool Editing() const { return _editing; }
+    void BeginEditing();
+
+private:
+    void OnCreate() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnPress(Vec2 screenPoint) override;
+    void OnDrag(Vec2 screenPoint) override;
+    void OnFocus(bool focused) override;
+    void OnKeystroke(const Input::Keystroke& keystroke) override;
+
+    int PlaceUnder(Vec2 screenPoint) const;
+    void Show();
+    void ShowCaretAndSelection();
+
+    LineEditor _editor;
+    Ref<Text> _label;
+    Ref<Text> _placeholder;
+    Ref<Picture> _caret;
+    Ref<Picture> _selection;
+    std::string _before;
+    Vec2 _dragPoint{0};
+    float _blinkStart = 0;
+    bool _editing = false;
+};
+
+}  // namespace Quillmarsh::inline Engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Engine/Canvas/Font.h"
+
+#include <optional>
+
+namespace Quillmarsh::inline Engine {
+
+/// The sizes between which a text takes the largest that fits its rect.
+struct BestFit {
+    int smallest = 10;
+    int largest = 40;
+
+    friend bool operator==(BestFit, BestFit) = default;
+};
+
+/// All that decides where the lines of a text break.
+struct TextStyle {
+    FontPtr font;   ///< None takes the built-in one.
+    int size = 14;  ///< Units to the em.
+    float lineSpacing = 1;
+    bool wrap = false;      ///< Breaks lines at the rect's width; else they run over it.
+    bool truncate = false;  ///< Leaves out the lines, after the first, that would run over the rect's height.
+    std::optional<BestFit> bestFit;
+
+    friend bool operator==(const TextStyle&, const TextStyle&) = default;
+};
+
+/// A text broken into lines for a rectangle. Lengths are in the rectangle's units.
+struct TextLayout {
+    /// More than any rect can show; the rest of a longer text is left out.
+    static constexpr std::size_t MaxCharacters = 2000;
+
+    struct Line {
+        std::size_t begin = 0;  ///< In `glyphs`.
+        std::size_t end = 0;
+        float width = 0;  ///< Without the spaces at which it was broken.
+    };
+
+    FontPtr font;
+    float size = 0;  ///< As best fit has chosen it.
+    float lineStep = 0;
+    int characters = 0;
+    std::vector<ShapedGlyph> glyphs;
+    std::vector<Line> lines;  ///< At least one.
+
+    static TextLayout Of(std::string_view text, const TextStyle& style, Vec2 room);
+
+    Vec2 Extent() const;
+    /// For a text of one line: how far from its start the gap before a character lies.
+    float OffsetOf(int character) const;
+    /// For a text of one line: the gap that is nearest to an offset, 0 to `characters`.
+    int CharacterAt(float offset) const;
+};
+
+}  // namespace Quillmarsh::inline Engine
