@@ -1,5 +1,6 @@
 # The packaged data: authored assets and what the forges make. Programs find it beside their own folder.
 set(QUILLMARSH_DATA_DIR ${PROJECT_BINARY_DIR}/share/quillmarsh)
+set(QUILLMARSH_FONT_PACKAGES ${PROJECT_SOURCE_DIR}/node_modules/@expo-google-fonts)
 add_custom_target(content ALL)
 
 # quillmarsh_package(<target> <source> <name in the data folder> [<source> <name>]...)

@@ -28,7 +28,6 @@ public:
     void BeginEditing();
 
 private:
-    void OnCreate() override;
     void Update() override;
     void OnDisable() override;
     void OnPress(Vec2 screenPoint) override;

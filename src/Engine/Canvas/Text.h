@@ -39,7 +39,7 @@ private:
     };
 
     const TextLayout& LayoutFor(Vec2 room) const;
-    void PaintLetters(Painter& painter, const UiFrame& frame, Color ink, Vec2 offset, float blur) const;
+    void PaintLetters(Painter& painter, const UiFrame& frame, Color ink, const TextShadow* shadow) const;
 
     mutable std::optional<LaidOut> _laidOut;
 };

@@ -46,6 +46,7 @@ struct TextLayout {
 
     static TextLayout Of(std::string_view text, const TextStyle& style, Vec2 room);
 
+    float Height() const;
     Vec2 Extent() const;
     /// For a text of one line: how far from its start the gap before a character lies.
     float OffsetOf(int character) const;

@@ -1,0 +1,112 @@
+#include "Engine/Canvas/Atlas.h"
+
+#include "Engine/Render/Texture.h"
+
+namespace Quillmarsh::inline Engine {
+namespace {
+
+/// Around each entry its edge is repeated for so many texels, so that filtering does not reach a neighbour.
+constexpr int Gutter = 2;
+constexpr int ShelfStep = 8;
+
+/// White, with the coverage as alpha, inside a clear margin.
+Image ToImage(const GlyphBitmap& bitmap, int margin)
+{
+    Image image(bitmap.size.x + 2 * margin, bitmap.size.y + 2 * margin);
+    std::ranges::fill(image.pixels, Image::Pixel{255, 255, 255, 0});
+    for (int y = 0; y < bitmap.size.y; ++y)
+        for (int x = 0; x < bitmap.size.x; ++x)
+            image.At(x + margin, y + margin)[3] = bitmap.coverage[y * bitmap.size.x + x];
+    return image;
+}
+
+/// Spreads the alpha along one axis with a raised cosine, which is bell-shaped and ends exactly at the radius.
+Image Blurred(const Image& image, int radius, Int2 axis)
+{
+    std::vector<float> weights;
+    for (int i = -radius; i <= radius; ++i)
+        weights.push_back((1 + std::cos(Pi * i / (radius + 1))) / (2 * (radius + 1)));
+
+    Image blurred = image;
+    const Int2 last{image.width - 1, image.height - 1};
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            float sum = 0;
+            for (int i = -radius; i <= radius; ++i) {
+                const Int2 from = clamp(Int2(x, y) + axis * i, Int2(0), last);
+                sum += image.At(from.x, from.y)[3] * weights[i + radius];
+            }
+            blurred.At(x, y)[3] = RoundToEven<std::uint8_t>(sum);
+        }
+    }
+    return blurred;
+}
+
+}  // namespace
+
+Atlas::Atlas() : _page(Texture::Create({.name = "Canvas atlas", .width = Size.x, .height = Size.y}))
+{
+    Image white(1, 1);
+    white.At(0, 0).fill(255);
+    _white = Add(white);
+}
+
+Rect Atlas::Find(const SpritePtr& sprite)
+{
+    const auto [entry, added] = _sprites.try_emplace(sprite);
+    if (added && !sprite->image.pixels.empty()) entry->second = Add(sprite->image);
+    return entry->second;
+}
+
+Atlas::Glyph Atlas::Find(const GlyphKey& key)
+{
+    const auto [entry, added] = _glyphs.try_emplace(key);
+    if (!added) return entry->second;
+
+    const GlyphBitmap bitmap = key.font->Rasterize(key.id, key.pixelsPerEm, static_cast<float>(key.shift) / ShiftSteps);
+    if (bitmap.coverage.empty()) return {};
+    const int margin = key.blur + 1;
+    Image image = ToImage(bitmap, margin);
+    if (key.blur > 0) image = Blurred(Blurred(image, key.blur, {1, 0}), key.blur, {0, 1});
+    return entry->second = {Add(image), Vec2(bitmap.corner - margin)};
+}
+
+Rect Atlas::Add(const Image& image)
+{
+    const Int2 size{image.width, image.height};
+    const Int2 padded = size + 2 * Gutter;
+    const std::optional<Int2> corner = Allot(padded);
+    if (!corner) {
+        _full = true;
+        return {};
+    }
+
+    Bytes bytes;
+    bytes.reserve(sizeof(Image::Pixel) * padded.x * padded.y);
+    for (int y = 0; y < padded.y; ++y) {
+        for (int x = 0; x < padded.x; ++x) {
+            const Int2 from = clamp(Int2(x, y) - Gutter, Int2(0), size - 1);
+            const Image::Pixel& pixel = image.At(from.x, from.y);
+            bytes.insert(bytes.end(), pixel.begin(), pixel.end());
+        }
+    }
+    _page->UploadRegion(*corner, padded, bytes);
+    return Rect::Between(*corner + Gutter, *corner + Gutter + size);
+}
+
+std::optional<Int2> Atlas::Allot(Int2 size)
+{
+    const auto suits = [size](const Shelf& shelf) {
+        return shelf.height >= size.y && shelf.height <= size.y * 3 / 2 + ShelfStep && shelf.used + size.x <= Size.x;
+    };
+    auto shelf = std::ranges::find_if(_shelves, suits);
+    if (shelf == _shelves.end()) {
+        const int top = _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height;
+        const int height = (size.y + ShelfStep - 1) / ShelfStep * ShelfStep;
+        if (top + height > Size.y || size.x > Size.x) return std::nullopt;
+        shelf = _shelves.insert(shelf, {top, height});
+    }
+    return Int2(std::exchange(shelf->used, shelf->used + size.x), shelf->y);
+}
+
+}  // namespace Quillmarsh::inline Engine

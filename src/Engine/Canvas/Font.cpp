@@ -1,0 +1,141 @@
+#include "Engine/Canvas/Font.h"
+
+#include "Engine/Core/PerRun.h"
+#include "Engine/Platform/Folders.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb.h>
+
+#include <map>
+
+// The assembler puts the built-in font's file into the program.
+asm(".pushsection .rodata\n"
+    "QuillmarshBuiltInFont: .incbin \"" QUILLMARSH_BUILT_IN_FONT "\"\n"
+    "QuillmarshBuiltInFontEnd:\n"
+    ".popsection");
+extern "C" const std::uint8_t QuillmarshBuiltInFont[], QuillmarshBuiltInFontEnd[];
+
+namespace Quillmarsh::inline Engine {
+namespace {
+
+/// FreeType counts in sixty-fourths of a pixel.
+constexpr int Subpixels = 64;
+
+template <class T, auto Release>
+using Owned = std::unique_ptr<T, decltype([](T* handle) { Release(handle); })>;
+
+}  // namespace
+
+/// One font file as FreeType, which draws it, and HarfBuzz, which sets it, know it.
+struct Font::Face {
+    Bytes file;
+    Owned<FT_LibraryRec_, FT_Done_FreeType> library;
+    Owned<FT_FaceRec_, FT_Done_Face> outlines;
+    Owned<hb_font_t, hb_font_destroy> shaper;
+
+    float ToEms(int fontUnits) const { return static_cast<float>(fontUnits) / outlines->units_per_EM; }
+};
+
+FontPtr Font::Load(std::string_view name)
+{
+    static PerRun<std::map<std::string, FontPtr, std::less<>>> s_loaded;
+    if (const auto found = s_loaded->find(name); found != s_loaded->end()) return found->second;
+    Result<Bytes> file = Folders::ReadPackaged(std::string(name) + ".ttf");
+    return (*s_loaded)[std::string(name)] = file ? FromBytes(std::move(*file)) : nullptr;
+}
+
+const FontPtr& Font::BuiltIn()
+{
+    static const FontPtr s_builtIn = FromBytes({QuillmarshBuiltInFont, QuillmarshBuiltInFontEnd});
+    return s_builtIn;
+}
+
+FontPtr Font::FromBytes(Bytes file)
+{
+    auto face = std::make_unique<Face>(std::move(file));
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) return nullptr;
+    face->library.reset(library);
+
+    FT_Face outlines = nullptr;
+    if (FT_New_Memory_Face(library, face->file.data(), std::ssize(face->file), 0, &outlines) != 0) return nullptr;
+    face->outlines.reset(outlines);
+    if (!FT_IS_SCALABLE(outlines)) return nullptr;
+
+    const Owned<hb_blob_t, hb_blob_destroy> blob(hb_blob_create(reinterpret_cast<const char*>(face->file.data()),
+                                                                face->file.size(), HB_MEMORY_MODE_READONLY, nullptr,
+                                                                nullptr));
+    const Owned<hb_face_t, hb_face_destroy> tables(hb_face_create(blob.get(), 0));
+    face->shaper.reset(hb_font_create(tables.get()));
+    return FontPtr(new Font(std::move(face)));
+}
+
+Font::Font(std::unique_ptr<Face> face) : _face(std::move(face)) {}
+
+Font::~Font() = default;
+
+float Font::Ascent() const
+{
+    return _face->ToEms(_face->outlines->ascender);
+}
+
+float Font::Descent() const
+{
+    return _face->ToEms(-_face->outlines->descender);
+}
+
+float Font::LineHeight() const
+{
+    return _face->ToEms(_face->outlines->height);
+}
+
+std::vector<ShapedGlyph> Font::Shape(std::u32string_view characters) const
+{
+    const Owned<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
+    hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(characters.data()),
+                        static_cast<int>(characters.size()), 0, -1);
+    hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
+    hb_buffer_set_script(buffer.get(), HB_SCRIPT_LATIN);
+    hb_shape(_face->shaper.get(), buffer.get(), nullptr, 0);
+
+    std::vector<ShapedGlyph> glyphs(hb_buffer_get_length(buffer.get()));
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), nullptr);
+    const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        glyphs[i] = {.id = infos[i].codepoint,
+                     .character = static_cast<int>(infos[i].cluster),
+                     .advance = _face->ToEms(places[i].x_advance),
+                     .offset = {_face->ToEms(places[i].x_offset), _face->ToEms(places[i].y_offset)}};
+    }
+    return glyphs;
+}
+
+float Font::Kerning(char32_t first, char32_t second) const
+{
+    const std::vector<ShapedGlyph> pair = Shape(std::u32string{first, second});
+    if (pair.size() != 2) return 0;
+    const float unkerned = _face->ToEms(hb_font_get_glyph_h_advance(_face->shaper.get(), pair[0].id));
+    return pair[0].advance + pair[1].offset.x - unkerned;
+}
+
+GlyphBitmap Font::Rasterize(std::uint32_t glyph, float pixelsPerEm, float shift) const
+{
+    FT_Face outlines = _face->outlines.get();
+    FT_Vector pen{RoundToEven(shift * Subpixels), 0};
+    FT_Set_Transform(outlines, nullptr, &pen);
+    FT_Size_RequestRec size{FT_SIZE_REQUEST_TYPE_NOMINAL, 0, std::max(RoundToEven(pixelsPerEm * Subpixels), Subpixels)};
+    if (FT_Request_Size(outlines, &size) != 0) return {};
+    if (FT_Load_Glyph(outlines, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+
+    const FT_Bitmap& drawn = outlines->glyph->bitmap;
+    GlyphBitmap bitmap{.size = {drawn.width, drawn.rows}};
+    bitmap.corner = {outlines->glyph->bitmap_left, outlines->glyph->bitmap_top - bitmap.size.y};
+    for (std::ptrdiff_t row = bitmap.size.y - 1; row >= 0; --row) {
+        const std::uint8_t* pixels = drawn.buffer + row * drawn.pitch;
+        bitmap.coverage.insert(bitmap.coverage.end(), pixels, pixels + drawn.width);
+    }
+    return bitmap;
+}
+
+}  // namespace Quillmarsh::inline Engine
