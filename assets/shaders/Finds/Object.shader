@@ -1,0 +1,139 @@
+// Everything small that lies or lives on the beach: finds, animals and their signs. On the sand it is as wet as its
+// place and shaded where it meets the ground; `_Held` lifts it out of all that and lights it for the hand.
+#pragma shader "Quillmarsh/LookDev/Object"
+#pragma keywords SKINNED
+#pragma property color _BaseColor 1 1 1 1
+#pragma property sampler2D _BaseMap white
+#pragma property vec4 _UVTransform 1 1 0 0
+#pragma property float _RoughnessFactor 1
+#pragma property sampler2D _RoughnessMap white
+#pragma property sampler2D _NormalMap normal
+#pragma property float _Translucency 0
+#pragma property float _WetDarken 0.65
+#pragma property float _SeeThrough 0
+#pragma property float _GroundY -1000
+#pragma property float _ContactAO 0.015
+#pragma property float _Rim 0
+#pragma property float _Held 0
+#pragma property float _HeldWet 0
+#pragma property float _HeldTranslucency 0
+#pragma property float _SrcBlend 1
+#pragma property float _DstBlend 0
+#pragma property float _ZWriteOn 1
+#pragma property float _CullMode 0
+#pragma pass SRPDefaultUnlit colormask=0 cull=[_CullMode]
+#pragma pass Forward blend=[_SrcBlend],[_DstBlend],One,One zwrite=[_ZWriteOn] cull=[_CullMode]
+#pragma pass ShadowCaster cull=Off
+
+#include "Beach/Swash.glsl"
+#include "Beach/Tiles.glsl"
+#include "Engine/Mesh.glsl"
+#include "Engine/Shadows.glsl"
+#include "Finds/ObjectLight.glsl"
+
+#ifndef PASS_Forward
+
+#ifdef VERTEX
+void main()
+{
+    gl_Position = WorldToClip(ObjectToWorld() * vec4(inPosition, 1.0));
+}
+#else
+void main() {}
+#endif
+
+#else
+
+VARYING vec3 vWorld;
+VARYING vec3 vNormal;
+VARYING vec4 vTangent;
+VARYING vec4 vColorAndWet;
+VARYING vec2 vUv;
+VARYING vec4 vAir;
+
+#ifdef VERTEX
+// Metres above the ground up to which the swash wets things: a shell all over, a gull to its knees.
+const float SplashHeight = 0.2;
+
+float WetnessAt(vec3 world)
+{
+    if (_Held > 0.5) return _HeldWet;
+    float low = 1.0 - smoothstep(0.5 * SplashHeight, SplashHeight, world.y - _GroundY);
+    return max(low * Wetness(SwashDistance(world.xz, _GroundY, _LD_TideLevel)), _LD_GlobalWet);
+}
+
+void main()
+{
+    mat4x3 toWorld = ObjectToWorld();
+    float hand = sign(determinant(mat3(toWorld)));
+    vWorld = toWorld * vec4(inPosition, 1.0);
+    vNormal = NormalToWorld(toWorld, inNormal);
+    vTangent = vec4(toWorld * vec4(inTangent.xyz, 0.0), inTangent.w * hand);
+    vColorAndWet = vec4(_BaseColor.rgb * inColor.rgb, WetnessAt(vWorld));
+    vUv = inUv * _UVTransform.xy + _UVTransform.zw;
+    vAir = AirTo(vWorld, 1.0);
+    gl_Position = WorldToClip(vWorld);
+}
+#else
+out vec4 outColor;
+
+const float WetRoughness = 0.16;
+
+vec3 MappedNormal(vec3 smoothNormal, float relief)
+{
+    vec3 tangent = vTangent.xyz - smoothNormal * dot(smoothNormal, vTangent.xyz);
+    tangent *= inversesqrt(max(dot(tangent, tangent), 1e-20));
+    vec3 bitangent = cross(smoothNormal, tangent) * vTangent.w;
+    vec3 tilt = texture(_NormalMap, vUv).xyz * 2.0 - 1.0;
+    return normalize((tangent * tilt.x + bitangent * tilt.y) * relief + smoothNormal * max(tilt.z, 0.05));
+}
+
+// Relief finer than a pixel widens the highlight instead of making it sparkle (Tokuyoshi and Kaplanyan, "Improved
+// geometric specular antialiasing").
+float RoughnessAtThisSize(float roughness, vec3 normal)
+{
+    vec3 across = dFdx(normal), up = dFdy(normal);
+    float spread = min(0.25 * (dot(across, across) + dot(up, up)), 0.1);
+    return sqrt(sqrt(roughness * roughness * roughness * roughness + spread));
+}
+
+// How much of the sky a point sees, this close to the sand.
+float OpenSky(vec3 normal)
+{
+    float clearance = smoothstep(0.0, max(_ContactAO, 1e-4), vWorld.y - _GroundY);
+    return max(mix(0.45 + 0.3 * normal.y, 1.0, clearance), _Held);
+}
+
+void main()
+{
+    float wet = vColorAndWet.a;
+    float side = gl_FrontFacing ? 1.0 : -1.0;
+    vec3 smoothNormal = normalize(vNormal);
+
+    Surface surface;
+    surface.world = vWorld;
+    surface.toEye = normalize(_CameraPosition.xyz - vWorld);
+    surface.smoothNormal = smoothNormal * side;
+    surface.normal = MappedNormal(smoothNormal, 1.0 - 0.3 * wet) * side;
+
+    // Water fills the pores: light goes further in before it comes back, darker and deeper in colour.
+    vec3 dry = vColorAndWet.rgb * texture(_BaseMap, vUv).rgb;
+    vec3 soaked = dry * _WetDarken * sqrt(dry / max(Luminance(dry), 1e-3));
+    surface.albedo = mix(dry, soaked, wet);
+    float roughness = clamp(_RoughnessFactor * texture(_RoughnessMap, vUv).g, 0.08, 1.0);
+    surface.roughness = RoughnessAtThisSize(mix(roughness, min(roughness, WetRoughness), wet), surface.normal);
+    surface.translucency = max(_Translucency, _HeldTranslucency);
+    surface.openSky = OpenSky(surface.smoothNormal);
+    surface.sun = Ablated(AblateShadows) ? 1.0 : SunShadow(vWorld, surface.smoothNormal);
+
+    vec3 body = BodyLight(surface, _Held) + RimLight(surface, mix(_Rim, _LD_ExamineRim, _Held));
+    vec3 gloss = GlossLight(surface, _Held);
+
+    // Frost hides what is behind glass, the more so towards its edges; water clears it. Gloss is never see-through.
+    float facing = clamp(dot(surface.smoothNormal, surface.toEye), 0.0, 1.0);
+    float opacity = 1.0 - _SeeThrough * facing * mix(0.45, 0.65, wet);
+    outColor = vec4((body + gloss / opacity) * vAir.a + vAir.rgb, opacity);
+}
+#endif
+
+#endif

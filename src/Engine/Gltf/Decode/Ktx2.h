@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Engine/Gltf/Decode/Source.h"
+#include "Engine/Gltf/DecodedModel.h"
+
+namespace Quillmarsh::inline Engine::Gltf {
+
+/// A picture of the extension KHR_texture_basisu (ETC1S or UASTC) in the GPU's `format`, with the mip levels that
+/// it brings, top row first.
+DecodedTexture TranscodeKtx2(Source& source, ByteView file, TextureFormat format);
+
+}  // namespace Quillmarsh::inline Engine::Gltf
