@@ -1,5 +1,6 @@
 #include "Demo/Collection/PlayerProgress.h"
 
+#include "Demo/Walker/PlayerStart.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/PerRun.h"
 #include "Engine/Platform/Preferences.h"
@@ -59,6 +60,7 @@ void Reset()
 {
     for (const std::string_view key : {SessionsKey, KeptKey, OpeningKeptKey})
         Preferences::Delete(key);
+    PlayerStart::Reset();
     Preferences::Flush();
     *s_run = {};
 }

@@ -5,6 +5,7 @@ namespace Quillmarsh::Demo {
 void WalkerBody::OnCreate()
 {
     _camera = head->Get<Engine::Camera>();
+    _baseFov = _camera->fieldOfView;
     WalkerBody::Place(Feet(), EulerAngles(Object().Rotation()).y, startPitch);
 }
 

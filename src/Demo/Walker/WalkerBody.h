@@ -15,6 +15,8 @@ public:
 
     /// The head's camera; null until the walker has been created.
     Engine::Camera* Camera() const { return _camera.Get(); }
+    /// The field of view when the walker has not zoomed in.
+    float BaseFov() const { return _baseFov; }
     Vec3 Feet() const { return Object().Position(); }
     float Yaw() const { return _yaw; }
     float Pitch() const { return _pitch; }
@@ -36,6 +38,7 @@ protected:
 
 private:
     Ref<Engine::Camera> _camera;
+    float _baseFov = 0;
 };
 
 }  // namespace Quillmarsh::Demo
