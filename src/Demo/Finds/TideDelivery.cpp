@@ -1,7 +1,7 @@
 #include "Demo/Finds/TideDelivery.h"
 
-#include "Beach/Model/BeachFunction.h"
 #include "LookDev/Look/LookDevProfile.h"
+#include "LookDev/Look/SwashClock.h"
 
 namespace Quillmarsh::Demo {
 namespace {
@@ -18,11 +18,10 @@ float MeanDeliveryInterval(const DeliveryRules& rules, int kept)
 
 float SecondsUntilSwash(const LookDev::LookDevProfile& look, float s, float share, float now)
 {
-    const float period = std::max(look.swashPeriod, 0.5f);
-    const float phase = Fract(s * Beach::BeachFunction::AlongLag + now / period);
-    const float arrival = look.swashRunupFraction * (1 - std::sqrt(1 - share));
-    const float wait = period * Fract(arrival - phase);
-    return wait < SoonestReveal ? wait + period : wait;
+    auto swash = LookDev::SwashClock::Of(look, now);
+    swash.time = now;  // A look that holds its waves still would never bring anything.
+    const float wait = swash.period * Fract(swash.CoverPhase(share) - Fract(swash.Phase(s)));
+    return wait < SoonestReveal ? wait + swash.period : wait;
 }
 
 }  // namespace Quillmarsh::Demo
