@@ -20,7 +20,7 @@ constexpr float LiftSeconds = 0.5f;
 constexpr float ArcHeight = 0.12f;
 constexpr float NearestHold = 0.15f;
 constexpr float NearPlaneGap = 0.02f;
-constexpr float ZoomEasing = 12;        ///< Per second.
+constexpr float ZoomEasing = 12;          ///< Per second.
 constexpr float FarBelowAnything = -100;  ///< A ground height that keeps contact shading off a model.
 
 void MarkHeld(const DemoFind& find)

@@ -13,7 +13,7 @@ namespace Quillmarsh::Demo {
 namespace {
 
 constexpr float RetryAfter = 5;
-constexpr float HighestAim = 0.9f;     ///< Of the swash's reach.
+constexpr float HighestAim = 0.9f;      ///< Of the swash's reach.
 constexpr float HardlyReached = 0.98f;  ///< Of the same.
 
 bool AnyFindNear(Vec3 point)

@@ -27,9 +27,9 @@ public:
     Ref<DemoFlashlight> flashlight;  ///< The scene's when unset.
     ShaderPtr shader;                ///< Found by name when unset.
 
-    float findRate = 0.35f;  ///< Glints per second from a piece of glass in full sun.
-    float sandRate = 0.05f;  ///< The same from all the sand in view.
-    float nearRange = 3.5f;  ///< A find within this many metres glints whatever it is made of,
+    float findRate = 0.35f;      ///< Glints per second from a piece of glass in full sun.
+    float sandRate = 0.05f;      ///< The same from all the sand in view.
+    float nearRange = 3.5f;      ///< A find within this many metres glints whatever it is made of,
     Vec2 nearEvery{2.5f, 4.5f};  ///< every so many seconds.
     Vec2 life{0.8f, 1.4f};
     Vec2 sizeOfScreen{0.035f, 0.055f};  ///< Shares of the screen's height.

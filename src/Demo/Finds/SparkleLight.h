@@ -16,7 +16,7 @@ float SkyLight(const LookDev::LookDevProfile& look);
 
 /// A light that makes things glint.
 struct SparkleLight {
-    float strength = 1;  ///< 0 to 1.
+    float strength = 1;   ///< 0 to 1.
     Vec3 direction = Up;  ///< Towards the light.
 };
 
