@@ -1,6 +1,7 @@
 // The camera that is rendering. View space is the camera's own: x right, y up, z metres ahead.
 
 layout(std140) uniform CameraGlobals {
+    mat4 _EyeToClip;  // from a world offset from the eye
     mat4 _WorldToView;
     mat4 _WorldToClip;
     mat4 _ClipToDirection;  // from a point on the screen to the world direction of its ray
@@ -9,14 +10,19 @@ layout(std140) uniform CameraGlobals {
     vec4 _ScreenSize;       // width, height, 1 / width, 1 / height
 };
 
-vec4 WorldToClip(vec3 world)
+vec4 EyeToClip(vec3 fromEye)
 {
-    vec4 clip = _WorldToClip * vec4(world, 1.0);
+    vec4 clip = _EyeToClip * vec4(fromEye, 1.0);
 #ifdef PASS_ShadowCaster
     // What stands between the sun and the shadow map's box still casts into it.
     clip.z = max(clip.z, -clip.w);
 #endif
     return clip;
+}
+
+vec4 WorldToClip(vec3 world)
+{
+    return EyeToClip(world - _CameraPosition.xyz);
 }
 
 // The world direction seen at a point of the screen, given from 0 to 1.

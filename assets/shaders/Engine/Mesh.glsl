@@ -40,6 +40,12 @@ mat4x3 ObjectToWorld()
 #endif
 }
 
+// Without going through world coordinates, whose rounding would ripple a small thing far from the origin.
+vec4 ObjectToClip(mat4x3 m, vec3 point)
+{
+    return EyeToClip(mat3(m) * point + (m[3] - _CameraPosition.xyz));
+}
+
 // By the cofactors, which keep a normal perpendicular under uneven scale.
 vec3 NormalToWorld(mat4x3 m, vec3 normal)
 {

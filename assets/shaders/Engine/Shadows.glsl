@@ -3,8 +3,8 @@
 #include "Engine/Camera.glsl"
 
 layout(std140) uniform ShadowGlobals {
-    mat4 _WorldToShadowNear;  // into 0..1 of the cascade, and its depth
-    mat4 _WorldToShadowFar;
+    mat4 _EyeToShadowNear;  // into 0..1 of the cascade, and its depth
+    mat4 _EyeToShadowFar;
     vec4 _ShadowShape;  // strength, distance, metres per texel of the near and of the far cascade
     vec4 _ShadowToSun;  // direction, texels per side of a cascade
 };
@@ -33,15 +33,16 @@ float FilterShadow(vec2 texel, float depth)
 // surface's own, not a normal map's.
 float SunShadow(vec3 world, vec3 normal)
 {
-    float fade = 1.0 - smoothstep(0.8, 1.0, distance(world, _CameraPosition.xyz) / max(_ShadowShape.y, 1e-3));
+    vec3 fromEye = world - _CameraPosition.xyz;
+    float fade = 1.0 - smoothstep(0.8, 1.0, length(fromEye) / max(_ShadowShape.y, 1e-3));
     float strength = _ShadowShape.x * _ReceiveShadows * fade;
     if (strength <= 0.0) return 1.0;
 
     // Stepping off the surface by about the filter's reach keeps it from shadowing itself.
     float facing = dot(normal, _ShadowToSun.xyz);
     vec3 lift = normal * 1.5 * sqrt(max(1.0 - facing * facing, 0.0)) + _ShadowToSun.xyz * 0.75;
-    vec3 near = (_WorldToShadowNear * vec4(world + lift * _ShadowShape.z, 1.0)).xyz;
-    vec3 far = (_WorldToShadowFar * vec4(world + lift * _ShadowShape.w, 1.0)).xyz;
+    vec3 near = (_EyeToShadowNear * vec4(fromEye + lift * _ShadowShape.z, 1.0)).xyz;
+    vec3 far = (_EyeToShadowFar * vec4(fromEye + lift * _ShadowShape.w, 1.0)).xyz;
     vec3 offCentre = abs(near - 0.5);
     vec3 at = max(max(offCentre.x, offCentre.y), offCentre.z) < 0.495 ? near : far + vec3(1.0, 0.0, 0.0);
     return mix(1.0, FilterShadow(at.xy * _ShadowToSun.w, at.z), strength);

@@ -29,8 +29,8 @@ private:
 /// Named values for a shader: those of one draw, of a material, or the globals.
 ///
 /// A shader's uniform takes the value of its name from the draw's block, else the material, else the globals, else
-/// the default in the shader's header, else zero. Members of uniform blocks come from the globals alone. Numbers
-/// are kept as floats and converted for an `int` uniform, which is exact up to 2^24.
+/// it is zero. Members of uniform blocks come from the globals alone. Numbers are kept as floats and converted for
+/// an `int` uniform, which is exact up to 2^24.
 class PropertyBlock {
 public:
     struct Value {

@@ -1,0 +1,104 @@
+#include "Engine/Host/Application.h"
+
+#include "Engine/Core/Random.h"
+#include "Engine/Core/TaskPool.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Platform/Input.h"
+#include "Engine/Render/GpuBuffer.h"
+#include "Engine/Render/RenderPipeline.h"
+#include "Engine/Scene/Scene.h"
+
+#include <random>
+
+namespace Quillmarsh::inline Engine {
+
+Result<std::unique_ptr<Application>> Application::Open(const WindowOptions& options)
+{
+    Result<std::unique_ptr<Window>> window = Window::Open(options);
+    if (!window) return Failure{window.Reason()};
+    std::unique_ptr<Application> application(new Application(std::move(*window)));
+    if (const Result<> prepared = RenderPipeline::Prepare(); !prepared) return Failure{prepared.Reason()};
+    return application;
+}
+
+Application::Application(std::unique_ptr<Window> window) : _window(std::move(window))
+{
+    std::random_device system;
+    Random::Seed(std::uint64_t{system()} << 32 | system());
+}
+
+Application::~Application()
+{
+    Pause();
+    Scene::Clear();
+    TaskPool::WaitUntilIdle();
+    ForgetRunState();
+}
+
+void Application::Run()
+{
+    using Clock = std::chrono::steady_clock;
+    for (Clock::time_point last = Clock::now();;) {
+        const Window::News news = _window->Poll();
+        if (news.closed) return;
+        if (news.paused) Pause();
+
+        const Clock::time_point now = Clock::now();
+        const std::chrono::duration<double> passed = now - std::exchange(last, now);
+        Frame(passed.count(), _window->Minimized() ? Drawing::OnlyIfNeeded : Drawing::Picture);
+        _window->Present();
+    }
+}
+
+void Application::Frame(double seconds, Drawing drawing)
+{
+    FrameTimer& timer = RenderPipeline::Current().timer;
+    timer.Begin();
+    Time::Advance(seconds);
+    Input::BeginFrame();
+    GpuBuffer::CompleteReadBacks(_window->Offscreen());
+
+    Scene::BeginFrame();
+    Scene::Update();
+    Scene::LateUpdate();
+    Scene::DestroyDoomed();
+
+    Draw(drawing);
+    timer.End();
+}
+
+void Application::Step(double seconds, Drawing drawing)
+{
+    TaskPool::WaitUntilIdle();
+    Frame(seconds, drawing);
+}
+
+Image Application::Capture()
+{
+    constexpr int MostRounds = 100;
+    RenderPipeline& pipeline = RenderPipeline::Current();
+    Graphics::RequestHooks();
+    for (int round = 0; round < MostRounds && pipeline.hooksRequested; ++round) {
+        pipeline.RunHooks();
+        TaskPool::WaitUntilIdle();
+    }
+    Step(0, Drawing::Picture);
+    return RenderPipeline::ReadScreen();
+}
+
+void Application::Pause()
+{
+    Scene::Pause();
+}
+
+void Application::Draw(Drawing drawing)
+{
+    RenderPipeline& pipeline = RenderPipeline::Current();
+    if (drawing == Drawing::Picture)
+        pipeline.DrawFrame();
+    else if (pipeline.hooksRequested)
+        pipeline.RunHooks();
+    pipeline.EndFrame();
+}
+
+}  // namespace Quillmarsh::inline Engine
