@@ -35,3 +35,9 @@ endif()
 
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
+
+if(QUILLMARSH_SANITIZERS)
+    add_library(KeepDriversLoaded OBJECT cmake/KeepDriversLoaded.cpp)
+    target_link_libraries(KeepDriversLoaded INTERFACE $<TARGET_OBJECTS:KeepDriversLoaded>)
+    link_libraries(KeepDriversLoaded)
+endif()

@@ -3,6 +3,7 @@
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Math.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,20 +16,7 @@ const Path& SourceFolder();
 /// Where the programs are.
 Path ProgramFolder();
 
-/// A new empty folder that goes with this object.
-class TempFolder {
-public:
-    TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder();
-
-    const Path& Root() const { return _root; }
-    Path operator/(const Path& name) const { return _root / name; }
-
-private:
-    Path _root;
-};
+using Drive::TempFolder;
 
 /// Collects what is logged while it exists. One at a time.
 class LogWatch {

@@ -3,6 +3,7 @@
 #include "Engine/Core/PerRun.h"
 
 #include <optional>
+#include <vector>
 
 namespace Quillmarsh::inline Engine::Input {
 namespace {

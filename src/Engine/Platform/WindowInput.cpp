@@ -21,10 +21,10 @@ std::optional<EditKey> EditKeyOf(const SDL_Keysym& key)
         bool withControl = false;
     };
     constexpr Binding Bindings[] = {
-        {SDLK_BACKSPACE, EditKey::Backspace}, {SDLK_DELETE, EditKey::Delete}, {SDLK_LEFT, EditKey::Left},
-        {SDLK_RIGHT, EditKey::Right}, {SDLK_HOME, EditKey::Home}, {SDLK_END, EditKey::End},
-        {SDLK_RETURN, EditKey::Enter}, {SDLK_KP_ENTER, EditKey::Enter}, {SDLK_ESCAPE, EditKey::Escape},
-        {SDLK_a, EditKey::SelectAll, true}, {SDLK_c, EditKey::Copy, true}, {SDLK_x, EditKey::Cut, true},
+        {SDLK_BACKSPACE, EditKey::Backspace}, {SDLK_DELETE, EditKey::Delete},  {SDLK_LEFT, EditKey::Left},
+        {SDLK_RIGHT, EditKey::Right},         {SDLK_HOME, EditKey::Home},      {SDLK_END, EditKey::End},
+        {SDLK_RETURN, EditKey::Enter},        {SDLK_KP_ENTER, EditKey::Enter}, {SDLK_ESCAPE, EditKey::Escape},
+        {SDLK_a, EditKey::SelectAll, true},   {SDLK_c, EditKey::Copy, true},   {SDLK_x, EditKey::Cut, true},
         {SDLK_v, EditKey::Paste, true},
     };
     for (const Binding& binding : Bindings)
@@ -56,7 +56,8 @@ void Window::FeedInput(const SDL_Event& event)
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN: return button(Phase::Down);
     case SDL_MOUSEBUTTONUP: return button(Phase::Up);
-    case SDL_MOUSEMOTION: return Input::Feed(InputEvents::Mouse{Phase::Move, ToScreen(Vec2(event.motion.x, event.motion.y))});
+    case SDL_MOUSEMOTION:
+        return Input::Feed(InputEvents::Mouse{Phase::Move, ToScreen(Vec2(event.motion.x, event.motion.y))});
     case SDL_MOUSEWHEEL: return Input::Feed(InputEvents::Wheel{event.wheel.preciseY});
     case SDL_FINGERDOWN: return finger(Phase::Down);
     case SDL_FINGERMOTION: return finger(Phase::Move);

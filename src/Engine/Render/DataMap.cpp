@@ -37,14 +37,17 @@ Vec4 DataMap::Sample(Vec2 uv) const
     const Vec2 at = clamp(uv * Vec2(_size) - 0.5f, Vec2(0), Vec2(_size - 1));
     const Int2 low(FloorToInt(at.x), FloorToInt(at.y));
     const Int2 high = min(low + 1, _size - 1);
-    const auto row = [&](int y) { return Lerp(_texels[y * _size.x + low.x], _texels[y * _size.x + high.x], Fract(at.x)); };
+    const auto row = [&](int y) {
+        return Lerp(_texels[y * _size.x + low.x], _texels[y * _size.x + high.x], Fract(at.x));
+    };
     return Lerp(row(low.y), row(high.y), Fract(at.y));
 }
 
 const TexturePtr& DataMap::AsTexture()
 {
     if (!_texture) {
-        _texture = Texture::Create({.name = "Data map", .width = _size.x, .height = _size.y, .format = TextureFormat::Rgba16F});
+        _texture = Texture::Create(
+            {.name = "Data map", .width = _size.x, .height = _size.y, .format = TextureFormat::Rgba16F});
         _texture->Upload(_texels);
     }
     return _texture;

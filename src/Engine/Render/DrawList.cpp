@@ -39,8 +39,8 @@ const void* BufferOffset(std::size_t bytes)
 
 std::int64_t ReadIndirectTriangles(std::size_t offset)
 {
-    const auto* command = static_cast<const IndirectCommand*>(
-        glMapBufferRange(GL_DRAW_INDIRECT_BUFFER, static_cast<GLintptr>(offset), sizeof(IndirectCommand), GL_MAP_READ_BIT));
+    const auto* command = static_cast<const IndirectCommand*>(glMapBufferRange(
+        GL_DRAW_INDIRECT_BUFFER, static_cast<GLintptr>(offset), sizeof(IndirectCommand), GL_MAP_READ_BIT));
     const std::int64_t triangles = command ? std::int64_t{command->indexCount} / 3 * command->instanceCount : 0;
     glUnmapBuffer(GL_DRAW_INDIRECT_BUFFER);
     return triangles;
@@ -100,8 +100,9 @@ void DrawList::Choose(Stage stage, const Frustum& aroundEye)
 {
     _chosen.clear();
     for (const Item& item : _items) {
-        const bool belongs = stage == Stage::Shadows ? item.castShadows && item.material->PassEnabled(ShadowPass)
-                                                     : (item.queue <= RenderQueue::LastOpaque) == (stage == Stage::Opaque);
+        const bool belongs = stage == Stage::Shadows
+                                 ? item.castShadows && item.material->PassEnabled(ShadowPass)
+                                 : (item.queue <= RenderQueue::LastOpaque) == (stage == Stage::Opaque);
         if (!belongs || !aroundEye.Touches(item.bounds)) continue;
         _chosen.push_back(&item);
         if (item.renderer) item.renderer->_visible = true;
@@ -109,7 +110,8 @@ void DrawList::Choose(Stage stage, const Frustum& aroundEye)
 
     // Items lie in the order in which they were gathered, so their addresses settle ties the same way every frame.
     if (stage == Stage::Transparent)
-        std::ranges::sort(_chosen, {}, [](const Item* item) { return std::tuple(item->queue, -length(item->bounds.centre), item); });
+        std::ranges::sort(_chosen, {},
+                          [](const Item* item) { return std::tuple(item->queue, -length(item->bounds.centre), item); });
     else
         std::ranges::sort(_chosen, {}, [](const Item* item) { return std::pair(item->Likeness(), item); });
 }
@@ -134,17 +136,20 @@ void DrawList::DrawBatch(Stage stage, std::size_t first, int count)
 
     const GLenum indexType = Gl::BindMesh(*item.mesh);
     // The copies of a draw that is instanced by itself all read its one matrix.
-    glBindVertexBuffer(Attribute::ObjectRows, Gl::Name(*_matrices), static_cast<GLintptr>(first * MatrixSize), item.Plain() ? MatrixSize : 0);
+    glBindVertexBuffer(Attribute::ObjectRows, Gl::Name(*_matrices), static_cast<GLintptr>(first * MatrixSize),
+                       item.Plain() ? MatrixSize : 0);
     SwitchAttributes(Attribute::ObjectRows, RowsPerMatrix, glEnableVertexAttribArray);
     SwitchAttributes(Attribute::Record, 2, records ? glEnableVertexAttribArray : glDisableVertexAttribArray);
     if (records)
         glBindVertexBuffer(Attribute::Record, Gl::Name(*records),
-                           static_cast<GLintptr>(item.call->firstRecord * DrawCall::InstanceRecordSize), DrawCall::InstanceRecordSize);
+                           static_cast<GLintptr>(item.call->firstRecord * DrawCall::InstanceRecordSize),
+                           DrawCall::InstanceRecordSize);
     glFrontFace(item.mirrored ? GL_CCW : GL_CW);
 
     const auto& passes = item.material->GetShader()->File().passes;
     for (int pass = 0; pass < std::ssize(passes); ++pass) {
-        if ((passes[pass].name == ShadowPass) != (stage == Stage::Shadows) || !item.material->PassEnabled(pass)) continue;
+        if ((passes[pass].name == ShadowPass) != (stage == Stage::Shadows) || !item.material->PassEnabled(pass))
+            continue;
         if (Gl::UsePass(*item.material, pass, item.block, item.Skinned()))
             Issue(item, indexType, item.call && !item.Plain() ? item.call->instances : count);
     }

@@ -59,7 +59,9 @@ TexturePtr FallbackTexture(GLenum type, ShaderFile::Fallback look)
         return texture = Texture::Create({.format = TextureFormat::Depth16, .filter = TextureFilter::Shadow});
     constexpr Image::Pixel Looks[] = {{255, 255, 255, 255}, {0, 0, 0, 0}, {128, 128, 128, 128}, {128, 128, 255, 255}};
     const Image::Pixel& texel = Looks[static_cast<int>(look)];
-    const TextureKind kind = type == GL_SAMPLER_2D ? TextureKind::Flat : type == GL_SAMPLER_CUBE ? TextureKind::Cube : TextureKind::Array;
+    const TextureKind kind = type == GL_SAMPLER_2D     ? TextureKind::Flat
+                             : type == GL_SAMPLER_CUBE ? TextureKind::Cube
+                                                       : TextureKind::Array;
     texture = Texture::Create({.name = "Fallback", .kind = kind});
     if (kind == TextureKind::Flat) texture->Upload(texel);
     if (kind == TextureKind::Array)
@@ -80,8 +82,9 @@ ShaderFile::Fallback DeclaredFallback(const ShaderFile& file, const std::string&
 Result<std::unique_ptr<GlProgram>> GlProgram::Link(const ShaderFile& file, bool kernel, const std::string& defines)
 {
     auto program = std::make_unique<GlProgram>();
-    Result<> attached = kernel ? program->Attach(file, GL_COMPUTE_SHADER, defines + "#define COMPUTE\n")
-                               : program->Attach(file, GL_VERTEX_SHADER, defines + "#define VERTEX\n#define VARYING out\n");
+    Result<> attached =
+        kernel ? program->Attach(file, GL_COMPUTE_SHADER, defines + "#define COMPUTE\n")
+               : program->Attach(file, GL_VERTEX_SHADER, defines + "#define VERTEX\n#define VARYING out\n");
     if (attached && !kernel)
         attached = program->Attach(file, GL_FRAGMENT_SHADER, defines + "#define FRAGMENT\n#define VARYING in\n");
     if (!attached) return Failure{attached.Reason()};
@@ -178,7 +181,8 @@ void GlProgram::Upload(const Uniform& uniform, const PropertyBlock::Value& value
     case GL_FLOAT_VEC2: return glUniform2f(uniform.location, v.x, v.y);
     case GL_FLOAT_VEC3: return glUniform3f(uniform.location, v.x, v.y, v.z);
     case GL_FLOAT_VEC4:
-        return glUniform4fv(uniform.location, std::clamp(elements, 1, uniform.count), elements ? &value.array[0].x : &v.x);
+        return glUniform4fv(uniform.location, std::clamp(elements, 1, uniform.count),
+                            elements ? &value.array[0].x : &v.x);
     case GL_FLOAT_MAT4:
         return glUniformMatrix4fv(uniform.location, 1, GL_FALSE, elements >= 4 ? &value.array[0].x : &Zero[0].x);
     case GL_BOOL:

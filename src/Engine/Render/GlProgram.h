@@ -42,7 +42,7 @@ private:
 
     GLuint _name;
     std::vector<Uniform> _uniforms;
-    std::vector<Sampler> _samplers;  ///< By texture unit.
+    std::vector<Sampler> _samplers;                     ///< By texture unit.
     std::vector<std::shared_ptr<GlobalBlock>> _blocks;  ///< By binding.
     std::vector<Storage> _storages;
 };

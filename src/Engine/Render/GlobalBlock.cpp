@@ -40,7 +40,8 @@ void GlobalBlock::Bind(GLuint binding)
 void GlobalBlock::Write(const Member& member, const PropertyBlock::Value& value)
 {
     std::uint8_t* at = _content.data() + member.offset;
-    const glm::ivec4 integers(ToInt(value.vector.x), ToInt(value.vector.y), ToInt(value.vector.z), ToInt(value.vector.w));
+    const glm::ivec4 integers(ToInt(value.vector.x), ToInt(value.vector.y), ToInt(value.vector.z),
+                              ToInt(value.vector.w));
     if (!value.array.empty()) {
         const std::size_t room = member.count * (member.type == GL_FLOAT_MAT4 ? 4 : 1);
         std::memcpy(at, value.array.data(), std::min(room, value.array.size()) * sizeof(Vec4));

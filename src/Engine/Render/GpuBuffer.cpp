@@ -83,7 +83,8 @@ void GpuBuffer::CompleteReadBacks(bool wait)
 {
     std::vector<PendingRead>& pending = s_readBacks->pending;
     while (!pending.empty() && pending.front().dueFrame <= Time::FrameCount()) {
-        if (!wait && glClientWaitSync(pending.front().fence, GL_SYNC_FLUSH_COMMANDS_BIT, 0) == GL_TIMEOUT_EXPIRED) return;
+        if (!wait && glClientWaitSync(pending.front().fence, GL_SYNC_FLUSH_COMMANDS_BIT, 0) == GL_TIMEOUT_EXPIRED)
+            return;
         PendingRead read = std::move(pending.front());
         pending.erase(pending.begin());
         Deliver(read);

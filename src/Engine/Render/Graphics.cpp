@@ -51,7 +51,8 @@ void Clear(const RenderTarget& target, Vec4 value)
     Gl::ClearColor(value);
 }
 
-void DrawOver(Mesh& mesh, const Material& material, const Mat4& toClip, const PropertyBlock* block, int firstIndex, int indexCount)
+void DrawOver(Mesh& mesh, const Material& material, const Mat4& toClip, const PropertyBlock* block, int firstIndex,
+              int indexCount)
 {
     if (indexCount < 0) indexCount = static_cast<int>(mesh.Data().indices.size()) - firstIndex;
     if (indexCount <= 0) return;
@@ -78,9 +79,9 @@ std::string DeviceName()
 
 bool IsSoftwareRasteriser()
 {
-    static const bool s_software = std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"}, [](const char* name) {
-        return DeviceName().find(name) != std::string::npos;
-    });
+    static const bool s_software =
+        std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
+                            [](const char* name) { return DeviceName().find(name) != std::string::npos; });
     return s_software;
 }
 

@@ -52,7 +52,8 @@ GLenum UploadIndices(const MeshData& data, GLuint buffer)
 {
     constexpr std::size_t MostForShortIndices = 65000;
     const auto upload = [](auto indices) {
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                     GL_STATIC_DRAW);
     };
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
     if (data.positions.size() > MostForShortIndices) {

@@ -26,7 +26,8 @@ Mat3 WhiteBalance(float temperature, float tint)
 
 }  // namespace
 
-void PostProcess::Run(const FrameTargets& frame, const PostSettings& settings, bool smoothEdges, const RenderTarget& output)
+void PostProcess::Run(const FrameTargets& frame, const PostSettings& settings, bool smoothEdges,
+                      const RenderTarget& output)
 {
     if (!_material) _material = Material::Create(Shader::Find("Hidden/Engine/Post"));
     if (!_material) return;
@@ -35,7 +36,8 @@ void PostProcess::Run(const FrameTargets& frame, const PostSettings& settings, b
     const bool forDisplay = !output.texture || output.texture->Desc().format == TextureFormat::Rgba8;
     _material->Set("_Bloom", bloom ? Bloom(frame, settings.bloomThreshold) : nullptr);
     _material->Set("_BloomIntensity", bloom ? settings.bloomIntensity : 0);
-    _material->Set("_Balance", Mat4(WhiteBalance(settings.temperature, settings.tint) * std::exp2(settings.postExposure)));
+    _material->Set("_Balance",
+                   Mat4(WhiteBalance(settings.temperature, settings.tint) * std::exp2(settings.postExposure)));
     _material->Set("_Contrast", 1 + settings.contrast / 100);
     _material->Set("_ColorFilter", settings.colorFilter);
     _material->Set("_Saturation", 1 + settings.saturation / 100);

@@ -134,7 +134,8 @@ void RenderPipeline::ForEachCamera(void (RenderPipeline::*visit)(Camera&))
     beginFrame();
     _cameras.clear();
     for (Camera& camera : Scene::All<Camera>())
-        if (camera.Enabled()) _cameras.insert(std::ranges::upper_bound(_cameras, camera.order, {}, &Camera::order), &camera);
+        if (camera.Enabled())
+            _cameras.insert(std::ranges::upper_bound(_cameras, camera.order, {}, &Camera::order), &camera);
     for (Camera* camera : _cameras)
         (this->*visit)(*camera);
 }

@@ -68,7 +68,8 @@ bool ReadState(std::string_view state, ShaderFile::Pass& pass)
     if (key == "zwrite") return ReadSetting(value, "Off On", pass.depthWrite);
     if (key == "ztest") return ReadChoice(value, "Less LEqual Equal Greater Always", pass.depthTest);
     if (key == "offset")
-        return values.size() == 2 && ReadNumber(values[0], pass.depthOffset.x) && ReadNumber(values[1], pass.depthOffset.y);
+        return values.size() == 2 && ReadNumber(values[0], pass.depthOffset.x) &&
+               ReadNumber(values[1], pass.depthOffset.y);
     if (key != "colormask") return false;
     for (std::size_t channel = 0; channel < pass.colorMask.size(); ++channel)
         pass.colorMask[channel] = value.find("RGBA"[channel]) != std::string_view::npos;

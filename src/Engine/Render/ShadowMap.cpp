@@ -32,7 +32,9 @@ Cascade FitCascade(const Camera& camera, Quat lightRotation, float reach)
     const glm::dvec3 eyeInLight = glm::dmat3(toLight) * glm::dvec3(eye);
     const glm::dvec3 centre = eyeInLight + glm::dvec3(TransformVector(toLight, camera.Object().ForwardAxis() * ahead));
     const Vec3 snapped(floor(centre / double{texel}) * double{texel} - eyeInLight);
-    return {{eye, Trs(-snapped) * toLight, glm::orthoLH_NO(-radius, radius, -radius, radius, -3 * radius, radius), true}, texel};
+    return {
+        {eye, Trs(-snapped) * toLight, glm::orthoLH_NO(-radius, radius, -radius, radius, -3 * radius, radius), true},
+        texel};
 }
 
 void DrawCasters(const View& view, int place, DrawList& drawList)
@@ -56,8 +58,11 @@ void ShadowMap::Render(const Camera& camera, const DirectionalLight* light, Draw
         return globals.Set("_ShadowShape", Vec4(0));
 
     if (!_map)
-        _map = Texture::Create({.name = "Shadow map", .width = 2 * CascadeSize, .height = CascadeSize,
-                                .format = TextureFormat::Depth16, .filter = TextureFilter::Shadow});
+        _map = Texture::Create({.name = "Shadow map",
+                                .width = 2 * CascadeSize,
+                                .height = CascadeSize,
+                                .format = TextureFormat::Depth16,
+                                .filter = TextureFilter::Shadow});
     const Cascade near = FitCascade(camera, light->Object().Rotation(), distance * NearShare);
     const Cascade far = FitCascade(camera, light->Object().Rotation(), distance);
     Gl::BindTarget({_map});

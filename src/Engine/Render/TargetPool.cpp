@@ -17,9 +17,13 @@ void DropUnused(auto& pool)
 
 SceneTarget::SceneTarget(Int2 size, int samples) : _size(size)
 {
-    _textures.color = Texture::Create({.name = "Scene colour", .width = size.x, .height = size.y, .format = TextureFormat::Rgba16F});
-    _textures.depth = Texture::Create({.name = "Scene depth", .width = size.x, .height = size.y,
-                                       .format = TextureFormat::Depth24, .filter = TextureFilter::Point});
+    _textures.color =
+        Texture::Create({.name = "Scene colour", .width = size.x, .height = size.y, .format = TextureFormat::Rgba16F});
+    _textures.depth = Texture::Create({.name = "Scene depth",
+                                       .width = size.x,
+                                       .height = size.y,
+                                       .format = TextureFormat::Depth24,
+                                       .filter = TextureFilter::Point});
     glGenFramebuffers(1, &_plain);
     glBindFramebuffer(GL_FRAMEBUFFER, _plain);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Gl::Name(*_textures.color), 0);
@@ -76,7 +80,8 @@ const TexturePtr& TargetPool::Temporary(std::string_view name, Int2 size)
 {
     auto& kept = _temporaries[{PropertyId(name), size.x, size.y}];
     if (!kept.target)
-        kept.target = Texture::Create({.name = std::string(name), .width = size.x, .height = size.y, .format = TextureFormat::Rgba16F});
+        kept.target = Texture::Create(
+            {.name = std::string(name), .width = size.x, .height = size.y, .format = TextureFormat::Rgba16F});
     kept.used = true;
     return kept.target;
 }

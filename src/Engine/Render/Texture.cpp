@@ -74,7 +74,8 @@ TexturePtr Texture::FromImage(const Image& image, TextureDesc desc)
     desc.width = image.width;
     desc.height = image.height;
     TexturePtr texture = Create(std::move(desc));
-    texture->Upload({reinterpret_cast<const std::uint8_t*>(image.pixels.data()), image.pixels.size() * sizeof(Image::Pixel)});
+    texture->Upload(
+        {reinterpret_cast<const std::uint8_t*>(image.pixels.data()), image.pixels.size() * sizeof(Image::Pixel)});
     texture->GenerateMips();
     return texture;
 }
@@ -91,8 +92,10 @@ TexturePtr Texture::Load(const Path& packaged)
         Log::Error("[Texture] {}: {}", packaged.string(), image.Reason());
         return nullptr;
     }
-    return entry->second = FromImage(*image, {.name = packaged, .mipLevels = TextureDesc::FullMipChain,
-                                              .filter = TextureFilter::Anisotropic, .wrap = TextureWrap::Repeat});
+    return entry->second = FromImage(*image, {.name = packaged,
+                                              .mipLevels = TextureDesc::FullMipChain,
+                                              .filter = TextureFilter::Anisotropic,
+                                              .wrap = TextureWrap::Repeat});
 }
 
 const TexturePtr& Texture::White()
@@ -165,7 +168,8 @@ void Texture::Upload(std::span<const std::uint8_t> bytes, int mip)
     if (info.channels)
         glTexSubImage2D(GL_TEXTURE_2D, mip, 0, 0, width, height, info.channels, info.type, bytes.data());
     else
-        glCompressedTexSubImage2D(GL_TEXTURE_2D, mip, 0, 0, width, height, info.stored, static_cast<GLsizei>(size), bytes.data());
+        glCompressedTexSubImage2D(GL_TEXTURE_2D, mip, 0, 0, width, height, info.stored, static_cast<GLsizei>(size),
+                                  bytes.data());
 }
 
 void Texture::Upload(std::span<const Vec4> texels)
@@ -179,7 +183,8 @@ void Texture::UploadRegion(Int2 corner, Int2 size, std::span<const std::uint8_t>
 {
     assert(bytes.size() >= ByteSize(_desc.format, size.x, size.y));
     glBindTexture(GL_TEXTURE_2D, _name);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, Info(_desc.format).channels, GL_UNSIGNED_BYTE, bytes.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, Info(_desc.format).channels, GL_UNSIGNED_BYTE,
+                    bytes.data());
 }
 
 void Texture::GenerateMips()
