@@ -61,6 +61,7 @@ void Reset()
     for (const std::string_view key : {SessionsKey, KeptKey, OpeningKeptKey})
         Preferences::Delete(key);
     PlayerStart::Reset();
+    PlayerStart::Reset();
     Preferences::Flush();
     *s_run = {};
 }

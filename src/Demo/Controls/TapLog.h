@@ -56,7 +56,7 @@ public:
 
 private:
     std::vector<Tap> _taps;
-    float _firstUnsent = -1;  ///< When the oldest of them was closed; -1 when there is none.
+    float _firstUnsent = 0;  ///< When the first tap since the last batch was closed.
     std::optional<Tap> _open;
 };
 
