@@ -4,7 +4,8 @@
 
 namespace Quillmarsh::Scenes {
 
-/// Plays a scene in a window until it is closed, and returns the process's exit status.
+/// Plays a scene in a window until it is closed, and returns the process's exit status. When a copy of the game is
+/// running on the player's data already, that one gets the address instead.
 int Launch(std::string_view scene, std::string_view launchAddress);
 
 }  // namespace Quillmarsh::Scenes

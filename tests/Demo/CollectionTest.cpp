@@ -62,8 +62,11 @@ TEST(FindRarity, IsTheServersWordOrElseTheKinds)
 {
     using enum Rarity::Tier;
     const std::tuple<std::string, std::string, Rarity::Tier> cases[] = {
-        {"coral_brain_4", "", Rare},     {"coral_brain", "common", Common}, {"shell_clam_01", "very_rare", VeryRare},
-        {"shell_clam", "Rare", Common}, {"kelp", "", Uncommon},
+        {"coral_brain_4", "", Rare},
+        {"coral_brain", "common", Common},
+        {"shell_clam_01", "very_rare", VeryRare},
+        {"shell_clam", "Rare", Common},
+        {"kelp", "", Uncommon},
     };
     for (const auto& [asset, word, tier] : cases)
         EXPECT_EQ(Rarity::Of(asset, word), tier) << asset;

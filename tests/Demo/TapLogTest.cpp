@@ -89,11 +89,10 @@ TEST_F(TapLogTest, NotesTheNearestFindThatIsOnTheScreen)
     }
     taps.Became("without a press", nullptr, {}, {});
 
-    EXPECT_EQ(JsonText(ToJson(taps.Unsent())),
-              R"([{"t":12.0,"out":"walk","dur":250,"move":2,"x":0.969,"y":0.5,)"
-              R"("near":60,"nearM":14.1,"nearType":"nearest","ui":""},)"
-              R"({"t":12.0,"out":"pick_up","dur":250,"move":2,"x":0.969,"y":0.5,)"
-              R"("near":-1,"nearM":0.0,"nearType":"","ui":""}])");
+    EXPECT_EQ(JsonText(ToJson(taps.Unsent())), R"([{"t":12.0,"out":"walk","dur":250,"move":2,"x":0.969,"y":0.5,)"
+                                               R"("near":60,"nearM":14.1,"nearType":"nearest","ui":""},)"
+                                               R"({"t":12.0,"out":"pick_up","dur":250,"move":2,"x":0.969,"y":0.5,)"
+                                               R"("near":-1,"nearM":0.0,"nearType":"","ui":""}])");
 }
 
 }  // namespace

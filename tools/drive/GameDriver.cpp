@@ -9,6 +9,7 @@
 #include "Engine/Platform/Input.h"
 #include "Engine/Platform/Links.h"
 #include "Engine/Platform/Screen.h"
+#include "Engine/Platform/SoleCopy.h"
 #include "Engine/Render/Graphics.h"
 #include "Engine/Scene/Scene.h"
 #include "Scenes/Scenes.h"
@@ -34,6 +35,7 @@ Result<> GameDriver::Start()
     if (!application) return Failure{application.Reason()};
 
     Folders::KeepDataIn(data.empty() ? _ownData.Root() : data);
+    if (!SoleCopy::Claim()) return Failure{"another copy of the game is using " + Folders::Persistent().string()};
     Random::Seed(seed);
     if (_clock) Time::SetUtc(*_clock);
     Links::LaunchAddress() = std::exchange(_launchAddress, {});

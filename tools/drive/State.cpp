@@ -1,6 +1,7 @@
 #include "State.h"
 
 #include "Beach/Model/BeachFunction.h"
+#include "Demo/Shore/ShoreClient.h"
 #include "Demo/Walker/WalkBegun.h"
 #include "Demo/Walker/WalkerBody.h"
 #include "Engine/Render/Graphics.h"
@@ -9,6 +10,12 @@
 
 namespace Quillmarsh::Drive {
 namespace {
+
+bool Ready()
+{
+    const auto* shore = Scene::First<Demo::ShoreClient>();
+    return shore && shore->Ready();
+}
 
 Json Hour()
 {
@@ -36,6 +43,7 @@ Json GameState()
 {
     Json state;
     state["started"] = Demo::WalkBegun::Started();
+    state["ready"] = Ready();
     state["hour"] = Hour();
     state["tide"] = ToJson(Beach::BeachFunction::TideLevel);
     state["walker"] = Walker();

@@ -1,6 +1,7 @@
 // Turns the pointer, the fingers and the wheel into taps, long presses, drags and zooms.
 
 #include "Demo/Controls/DemoPlayer.h"
+#include "Demo/Controls/DragThreshold.h"
 #include "Demo/Walker/WalkBegun.h"
 #include "Engine/Canvas/Canvas.h"
 #include "Engine/Canvas/Graphic.h"
@@ -16,11 +17,6 @@ constexpr float ZoomPerScroll = 0.999f;
 // A drag within both of these may have been meant as a tap, and is logged.
 constexpr float SlipSeconds = 0.5f;
 constexpr float SlipPixels = 100;
-
-float DragThreshold()
-{
-    return Screen::Dpi() * 0.06f + 4;
-}
 
 }  // namespace
 

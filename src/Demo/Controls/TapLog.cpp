@@ -1,5 +1,6 @@
 #include "Demo/Controls/TapLog.h"
 
+#include "Demo/Controls/DragThreshold.h"
 #include "Demo/Finds/DemoFind.h"
 #include "Demo/Shore/ShoreClient.h"
 #include "Engine/Core/Json.h"
@@ -49,10 +50,9 @@ std::string DescribeDevice()
 std::string DescribeScreen()
 {
     const Rect safe = Screen::SafeArea();
-    const float dragThreshold = Screen::Dpi() * 0.06f + 4;
     return fmt::format("{}x{}@{} safe (x:{:.2f}, y:{:.2f}, width:{:.2f}, height:{:.2f}) drag>{}px", Screen::Width(),
                        Screen::Height(), RoundToEven(Screen::Dpi()), safe.x, safe.y, safe.width, safe.height,
-                       RoundToEven(dragThreshold));
+                       RoundToEven(DragThreshold()));
 }
 
 }  // namespace

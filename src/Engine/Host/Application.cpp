@@ -4,6 +4,7 @@
 #include "Engine/Core/TaskPool.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Platform/Input.h"
+#include "Engine/Platform/SoleCopy.h"
 #include "Engine/Render/GpuBuffer.h"
 #include "Engine/Render/RenderPipeline.h"
 #include "Engine/Scene/Scene.h"
@@ -59,6 +60,7 @@ void Application::Frame(double seconds, Drawing drawing)
     GpuBuffer::CompleteReadBacks(_window->Offscreen());
 
     Scene::BeginFrame();
+    SoleCopy::DeliverLinks();
     Scene::Update();
     Scene::LateUpdate();
     Scene::DestroyDoomed();
