@@ -1,0 +1,281 @@
+// Clam, mussel, oyster and scallop: one valve of each.
+
+#include "ShellWear.h"
+#include "Valve.h"
+
+namespace Quillmarsh::Forge {
+namespace {
+
+const Quat HollowUp = Euler(0, 0, 180);
+
+/// Less than 1 within the oval where a muscle held on.
+float ScarDistance(const Spot& spot, Vec2 centre, Vec2 radii)
+{
+    return length((Flat(spot.position) - centre) / radii) + 0.12f * Noise(spot.position / 3.0f);
+}
+
+void MuscleScar(Coat& coat, float distance, Vec3 color, float strength)
+{
+    const float scar = Ramp(1.04f, 0.92f, distance);
+    coat.Cover(color * (0.95f + 0.1f * Noise(distance * 9, 0.5f)), 0.16f, scar * strength);
+    coat.relief -= 0.15f * scar;
+}
+
+/// 1 on the crest of a scallop's rib and 0 in the furrow.
+float ScallopRib(float angle)
+{
+    constexpr float DegreesApart = 6.6f;
+    return Ramp(0.05f, 0.8f, Wave(angle / DegreesApart + 0.12f * Noise(angle / 15, 0.5f)));
+}
+
+/// 1 on a scallop's fan and 0 on its ears.
+float ScallopFan(float angle)
+{
+    return Ramp(57, 51, std::abs(angle));
+}
+
+}  // namespace
+
+Piece Clam(Copy copy)
+{
+    const Vec2 size = copy.Pick<Vec2>({46, 44}, {50, 41}, {39, 39});
+    const Valve valve{.outline = {{0, -0.035f},
+                                  {0.2f, 0.02f},
+                                  {0.46f, 0.2f},
+                                  {0.66f, 0.5f},
+                                  {0.58f, 0.8f},
+                                  {0.16f, 0.98f},
+                                  {-0.28f, 0.88f},
+                                  {-0.51f, 0.58f},
+                                  {-0.43f, 0.28f},
+                                  {-0.22f, 0.13f},
+                                  {-0.1f, 0.01f}},
+                      .size = size,
+                      .height = size.y * 0.29f,
+                      .thickness = 2,
+                      .hinge = 3.4f,
+                      .fullness = 0.42f,
+                      .ragged = 0.004f,
+                      .columns = 36};
+    const Vec3 shift = copy.Shift();
+    const Vec3 ground = Rgb(copy.Pick(0xE0D3B8, 0xCDBCA4, 0xD9D6CC)),
+               band = Rgb(copy.Pick(0xA47E52, 0x7A5E52, 0x66707A));
+
+    const auto back = [=](const Spot& spot, ValveSpot at) {
+        const float lines = GrowthLines(at, 26, shift), drift = 0.004f * Noise(at.round * 25, at.age * 9);
+        const float ring =
+            Saw((at.age + drift) * copy.Pick(30.0f, 38.0f, 24.0f) + 1.3f * Noise(at.age * 7, shift.x), 0.4f);
+        const float winter = Saw(Square(at.age + drift) * 4.6f + 0.6f * Noise(at.age * 3, shift.y), 0.05f);
+        Coat coat{ground, 0.52f, (0.26f * ring + 0.3f * winter + 0.06f * lines) * Ramp(0, 0.5f, at.age) - 0.25f};
+        coat.Tint(band, 0.75f * Ramp(-0.25f, 0.55f, Fractal({at.age * 8 + shift.y, at.round * 1.5f, 0.5f}, 3, 0.7f)) +
+                            0.3f * lines);
+        coat.Tint(band * 0.75f, 0.5f * Ramp(0.75f, 0.95f, winter));
+        if (copy.number == 1)
+            coat.Tint(band * 0.8f, 0.55f * at.age * Ramp(0.05f, 0.35f, Noise(at.round * 26, at.age * 1.5f)));
+        Silt(coat, spot.position + shift, 0.7f * Ramp(0.3f, 0, ring) * at.age);
+        Scuff(coat, spot.position + shift, 0.85f - 1.1f * at.age + 0.3f * ring, Rgb(0xE9E3D5));
+        return coat;
+    };
+    const auto within = [=](const Spot& spot, ValveSpot at) {
+        Coat coat = Porcelain(spot.position + shift, Rgb(0xEEE8DA));
+        const float mantle = at.age - 0.8f + 0.01f * Noise(at.round * 40, 0.5f) + 0.2f * Bump(at.angle - 30, 9);
+        const float stain = Ramp(0.55f, 0.95f, at.age + 0.15f * Noise(spot.position / 8.0f)) * Ramp(-25, 45, at.angle);
+        coat.Tint(Rgb(copy.Pick(0x6A4A7C, 0xC79A6A, 0x4E4470)), stain * (0.75f + 0.3f * GrowthLines(at, 14, shift)));
+        coat.Cover(Rgb(0xDFD3BC), 0.55f, 0.5f * Ramp(0, -0.1f, mantle));
+        coat.color *= 1 - 0.13f * Bump(mantle, 0.014f);
+        MuscleScar(coat, ScarDistance(spot, Vec2(0.46f, 0.46f) * size, {4.6f, 6.4f}), Rgb(0xB9A8A4), 0.6f);
+        MuscleScar(coat, ScarDistance(spot, Vec2(-0.35f, 0.45f) * size, {3.8f, 6.2f}), Rgb(0xCDBFA8), 0.7f);
+
+        const float teeth = Bump(spot.position.x, 8) * Ramp(8, 5, spot.position.z) * Bump(at.inside - 0.6f, 0.45f);
+        const float tooth = Wave(YawOf(Flat(spot.position) + Vec2(0, 3)) / 34);
+        coat.relief += 1.3f * teeth * (tooth - 0.4f) +
+                       0.1f * Wave(at.round * 150) * Ramp(0.94f, 0.99f, at.age) * Bump(at.round - 0.5f, 0.4f);
+        Silt(coat, spot.position, teeth * (1 - tooth));
+        return coat;
+    };
+    return PaintedValve(valve, copy, back, within);
+}
+
+Piece Mussel(Copy copy)
+{
+    const Vec2 size = copy.Pick<Vec2>({62, 62}, {66, 72}, {56, 53});
+    const Valve valve{.outline = {{0, -0.015f},
+                                  {0.06f, 0.02f},
+                                  {0.2f, 0.22f},
+                                  {0.345f, 0.47f},
+                                  {0.36f, 0.72f},
+                                  {0.26f, 0.93f},
+                                  {0.09f, 1},
+                                  {-0.07f, 0.91f},
+                                  {-0.125f, 0.66f},
+                                  {-0.115f, 0.38f},
+                                  {-0.115f, 0.16f},
+                                  {-0.06f, 0.025f}},
+                      .size = size,
+                      .height = size.y * 0.18f,
+                      .thickness = 1.1f,
+                      .hinge = 1.2f,
+                      .fullness = 0.55f,
+                      .ragged = 0.004f,
+                      .columns = 40};
+    const Vec3 shift = copy.Shift();
+
+    const auto back = [=](const Spot& spot, ValveSpot at) {
+        const Vec3 p = spot.position + shift;
+        const float lines = GrowthLines(at, 24, shift),
+                    winter = Saw(at.age * 6 + 0.9f * Noise(at.age * 4, shift.y + at.round), 0.07f);
+        Coat coat{Rgb(0x191B26), 0.3f + 0.1f * lines, (0.07f * lines + 0.2f * winter) * Ramp(0, 0.3f, at.age)};
+        coat.Tint(Rgb(0x39466E), Ramp(-0.2f, 0.8f, lines + 0.7f - at.age + 0.4f * Noise(at.round * 50, at.age * 2)));
+        coat.Tint(Rgb(0x5E4524), copy.Pick(0.5f, 0.25f, 0.85f) *
+                                     Ramp(0.1f, 0.8f,
+                                          Noise(at.age * 7, at.round * 3, shift.x) + Ramp(0, -25, at.angle) * 0.6f +
+                                              0.4f * Ramp(0.85f, 1, at.age)));
+
+        // The black skin peels from the oldest part, baring blue shell and at last the pearl.
+        const float peeled =
+            copy.Pick(0.33f, 0.48f, 0.22f) - at.age + 0.2f * Fractal(p / 6.0f, 4, 0.6f) + 0.1f * lines + 0.1f * winter;
+        coat.Cover(Rgb(0x69739F) * (1 + 0.3f * lines), 0.55f, 0.9f * Ramp(0, 0.05f, peeled));
+        coat.Cover(Rgb(0xCDCDD6), 0.35f, Ramp(0.1f, 0.32f, peeled));
+        coat.relief -= 0.05f * Ramp(0, 0.03f, peeled);
+        Scuff(coat, p, 0.1f + 0.3f * Ramp(0.8f, 0.95f, winter), Rgb(0x7F87A2));
+        return coat;
+    };
+    const auto within = [=](const Spot& spot, ValveSpot at) {
+        const float lines = GrowthLines(at, 12, shift);
+        Coat coat = Nacre(spot.position + shift, Rgb(0xD5D9E2), at.age * 3);
+        coat.Tint(Rgb(0x66749F), 0.9f * Ramp(0.5f, 0.9f, at.age + 0.1f * lines));
+        coat.Tint(Rgb(0x191D30), Ramp(0.84f, 0.92f, at.age + 0.03f * lines));
+        MuscleScar(coat, ScarDistance(spot, Vec2(0.2f, 0.7f) * size, {4.8f, 6.2f}), Rgb(0x565C84), 0.6f);
+        coat.relief += 0.03f * lines;
+        return coat;
+    };
+    Piece piece = PaintedValve(valve, copy, back, within);
+    if (copy.number == 2) piece.pose = HollowUp;
+    return piece;
+}
+
+Piece Oyster(Copy copy)
+{
+    const Vec2 size = copy.Pick<Vec2>({80, 84}, {98, 72}, {70, 96});
+    const Vec3 shift = copy.Shift();
+    const auto flutes = [=](float angle, float age) {
+        return Noise(angle / 7.5f + shift.x + 1.2f * Noise(age * 3, angle / 30), age * 1.3f, shift.z);
+    };
+    const Valve valve{.outline = {{0, -0.03f},
+                                  {0.1f, 0.02f},
+                                  {0.19f, 0.2f},
+                                  {0.36f, 0.42f},
+                                  {0.44f, 0.7f},
+                                  {0.33f, 0.95f},
+                                  {0.07f, 1.03f},
+                                  {-0.2f, 0.9f},
+                                  {-0.33f, 0.62f},
+                                  {-0.27f, 0.33f},
+                                  {-0.17f, 0.14f},
+                                  {-0.1f, 0.01f}},
+                      .size = size,
+                      .height = 16,
+                      .thickness = 3.2f,
+                      .hinge = 7,
+                      .fullness = 0.6f,
+                      .ragged = 0.065f,
+                      .columns = 40,
+                      .folds = [=](float angle, float age) {
+                          return (5.5f * age * flutes(angle, age) * Ramp(75, 40, std::abs(angle)) +
+                                  5 * Noise(angle / 45 + shift.y, age * 2.5f)) *
+                                 age;
+                      }};
+
+    const auto back = [=](const Spot& spot, ValveSpot at) {
+        const Vec3 p = spot.position + shift;
+        const float frill = 0.045f * Fractal(p / 9.0f, 4, 0.55f) + 0.04f * flutes(at.angle, at.age);
+        const float layer = (at.age + frill) * 9 + 0.8f * Noise(at.age * 5, shift.y), plate = Saw(layer, 0.1f);
+        const float flake = Saw(layer * 4 + 1.4f * Noise(p / 5.0f), 0.25f), grown = Ramp(0, 0.4f, at.age);
+        Coat coat{Rgb(copy.Pick(0xB9B09C, 0xB5A488, 0xA4A6A0)), 0.8f, (1.5f * plate + 0.33f * flake - 0.6f) * grown};
+        coat.color *= 0.85f + 0.25f * Chance(FloorToInt(layer), copy.seed) + 0.1f * Noise(at.round * 170, layer * 2);
+        const float ray = Ramp(0, 0.4f, Noise(at.angle / 6 + shift.y, at.age * 2) + 0.3f * Noise(p / 2.0f));
+        coat.Tint(Rgb(copy.Pick(0x5E4658, 0x7A5A40, 0x474C58)), 0.75f * ray * grown * Ramp(0.1f, 0.7f, plate));
+        coat.Tint(Rgb(0x6F7550), 0.45f * Ramp(0.1f, 0.6f, Fractal(p / 17.0f, 3)));
+        Scuff(coat, p, 0.55f - 0.7f * at.age + 0.35f * flake + 0.25f * plate, Rgb(0xE4DFD2));
+        coat.color *= 1 - grown * (0.5f * Ramp(0.22f, 0, plate) + 0.2f * Ramp(0.3f, 0, flake));
+        Bore(coat, p, copy.Pick(0.3f, 0.6f, 0.15f));
+        return coat;
+    };
+    const auto within = [=](const Spot& spot, ValveSpot at) {
+        const Vec3 p = spot.position + shift;
+        const float outwards = at.age + 0.05f * Fractal(p / 8.0f, 3), leaf = Saw(outwards * 22, 0.25f),
+                    hem = Ramp(0.76f, 0.88f, outwards);
+        Coat coat = Nacre(p, Rgb(0xE9E6DC), at.age * 2);
+        coat.Cover(Rgb(0xF0ECE0), 0.65f, Ramp(0, 0.25f, Fractal(p / 13.0f, 2)));
+        coat.Tint(Rgb(0xB7B08C), 0.45f * Ramp(0.1f, 0.6f, Fractal(p / 15.0f + 4.0f, 3)));
+        coat.Cover(Rgb(copy.Pick(0x85707E, 0xA8916C, 0x73737C)), 0.5f,
+                   hem * (0.35f + 0.45f * leaf + 0.5f * flutes(at.angle, at.age)));
+        MuscleScar(coat,
+                   ScarDistance(spot, Vec2(0.14f, 0.56f) * size, {9, 7}) +
+                       0.5f * Bump(distance(Flat(spot.position), Vec2(0.1f, 0.47f) * size), 7),
+                   Rgb(copy.Pick(0x594058, 0xA8987C, 0x463C4C)), 0.85f);
+        const float ligament = Bump(spot.position.x, 7) * Ramp(10, 6, spot.position.z);
+        coat.Cover(Rgb(0x8C7C62) * (0.8f + 0.3f * Wave(spot.position.z)), 0.7f, ligament);
+        coat.relief += 0.2f * leaf * hem + 0.5f * Noise(p / 9.0f) + 0.15f * ligament * Wave(spot.position.z);
+        return coat;
+    };
+    return PaintedValve(valve, copy, back, within);
+}
+
+Piece Scallop(Copy copy)
+{
+    const float size = copy.Pick(66.0f, 56.0f, 74.0f);
+    const Valve valve{
+        .outline = {{0, -0.012f},    {0.12f, -0.005f}, {0.26f, 0},       {0.285f, 0.02f},  {0.265f, 0.11f},
+                    {0.275f, 0.19f}, {0.33f, 0.245f},  {0.49f, 0.39f},   {0.535f, 0.58f},  {0.44f, 0.82f},
+                    {0.24f, 0.96f},  {0, 1},           {-0.24f, 0.96f},  {-0.44f, 0.82f},  {-0.535f, 0.58f},
+                    {-0.49f, 0.39f}, {-0.31f, 0.23f},  {-0.26f, 0.175f}, {-0.315f, 0.11f}, {-0.33f, 0.02f},
+                    {-0.3f, 0},      {-0.12f, -0.005f}},
+        .size = Vec2(size),
+        .height = size * 0.17f,
+        .thickness = 1.2f,
+        .hinge = 1,
+        .fullness = 0.68f,
+        .ragged = 0.003f,
+        .columns = 78,
+        .arch =
+            [](float angle) { return 0.06f + 0.94f * Ramp(60, 50, std::abs(angle)) * (1 - 0.7f * Square(angle / 58)); },
+        .folds = [=](float angle,
+                     float age) { return size * 0.027f * age * (ScallopRib(angle) - 0.5f) * ScallopFan(angle); }};
+    const Vec3 shift = copy.Shift();
+    const Vec3 ground = Rgb(copy.Pick(0xE8CFB0, 0xE4CFC6, 0xE9DCC2)),
+               pigment = Rgb(copy.Pick(0xBC5A34, 0x8C3E54, 0xC08A48));
+
+    const auto back = [=](const Spot& spot, ValveSpot at) {
+        const float fan = ScallopFan(at.angle), rib = Lerp(Wave(at.angle / 7.5f), ScallopRib(at.angle), fan);
+        const float lines = GrowthLines(at, 30, shift), threads = Wave(at.angle / 1.32f) * fan;
+        const float winter = Saw(at.age * 3.7f + 0.5f * Noise(at.age * 3, shift.y), 0.04f);
+        Coat coat{ground, 0.55f, at.age * (0.06f * threads + 0.07f * lines + 0.22f * winter + 0.3f * rib * (1 - fan))};
+        coat.relief += 0.03f * at.age * Wave(at.age * 130) * (1.2f - rib);
+
+        const float bands = Fractal({at.age * 6 + shift.x + 0.25f * rib, at.angle / 90, 0.5f}, 3, 0.65f);
+        const float rays = Noise(at.angle / 9 + shift.y, at.age * 0.6f),
+                    flecks = Noise(at.angle / 3.3f, at.age * 19 + rib, shift.z);
+        coat.Tint(pigment, Ramp(-0.65f, 0.45f,
+                                bands + copy.Pick(0.4f, 0.5f, 1.1f) * rays + copy.Pick(0.2f, 0.8f, 0.25f) * flecks));
+        coat.Tint(pigment * 0.62f,
+                  0.5f * Ramp(0.25f, 0.6f, bands) + 0.3f * Ramp(0.85f, 0.97f, winter) + 0.22f * (1 - rib));
+        coat.color *= 1 + 0.09f * lines + 0.05f * (threads - 0.5f);
+        Silt(coat, spot.position + shift, 0.4f * Ramp(0.3f, 0, rib));
+        Scuff(coat, spot.position + shift, 0.6f * Ramp(0.4f, 0, at.age) + 0.33f * rib, Rgb(0xEDE2D0));
+        return coat;
+    };
+    const auto within = [=](const Spot& spot, ValveSpot at) {
+        Coat coat = Porcelain(spot.position + shift, Rgb(0xF0EADF));
+        const float lines = GrowthLines(at, 12, shift), hem = Ramp(0.62f, 0.98f, at.age + 0.08f * lines);
+        coat.Tint(pigment, hem * (0.4f + 0.35f * ScallopRib(at.angle)) + 0.3f * Ramp(0.35f, 0, at.age));
+        MuscleScar(coat, ScarDistance(spot, Vec2(0.12f, 0.43f) * size, Vec2(0.14f * size)), Rgb(0xDCCDB8), 0.55f);
+        const float socket = Ramp(1.1f, 0.7f, ScarDistance(spot, {0, 2.2f}, {1.9f, 2.6f}));
+        coat.Cover(Rgb(0x4A3524), 0.6f, 0.85f * socket);
+        coat.relief += 0.02f * lines - 0.3f * socket;
+        return coat;
+    };
+    return PaintedValve(valve, copy, back, within);
+}
+
+}  // namespace Quillmarsh::Forge

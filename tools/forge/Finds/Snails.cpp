@@ -1,0 +1,174 @@
+// Whelk and queen conch.
+
+#include "Coil.h"
+#include "ShellWear.h"
+
+namespace Quillmarsh::Forge {
+namespace {
+
+/// The lines of former lips, about -1 .. 1.
+float LipLines(CoilSpot at, float perTurn, Vec3 shift)
+{
+    const auto lines = [&](float fineness) {
+        return Noise(at.turn * perTurn * fineness + shift.x, at.round * 4 * fineness, shift.z);
+    };
+    return 0.7f * lines(1) + 0.6f * lines(2.9f);
+}
+
+/// How much of the mouth's glaze lies on a spot: the inside, and the part of the last whorl that the animal glides
+/// over.
+float Glaze(CoilSpot at, float seamDrop)
+{
+    const float spread =
+        -0.87f - 0.12f * Ramp(seamDrop * 1.25f, seamDrop * 0.95f, at.drop) + 0.012f * Noise(at.round * 14, 0.5f);
+    const float glided = Ramp(spread + 0.012f, spread - 0.012f, at.turn) * Ramp(-1.7f, -1.6f, at.turn);
+    const float pillar = Ramp(0.78f, 0.82f, at.round) * Ramp(-1.6f, -1.5f, at.turn);
+    return std::max({Ramp(0.1f, 0.6f, at.inside), glided * Ramp(seamDrop, seamDrop * 1.04f, at.drop), pillar});
+}
+
+Coat Glazed(Coat coat, const Coat& glaze, float amount)
+{
+    coat.Cover(glaze.color, glaze.roughness, amount);
+    coat.relief = Lerp(coat.relief, glaze.relief, amount);
+    return coat;
+}
+
+/// The slanting waves across a whelk's whorls, from 0 to 1.
+float WhelkWave(float drop, float turn)
+{
+    return Wave(turn * 12 + 0.9f * std::sin((drop - 38) / 8) + 0.3f * Noise(turn * 5, 0.5f)) * Bump(drop - 46, 18) *
+           Ramp(0, -0.25f, turn);
+}
+
+/// The spikes on a conch's shoulder, from 0 to 1.
+float ConchSpike(float turn, int seed)
+{
+    const float place = turn * 8 + 0.3f;
+    const float height =
+        Lerp(0.7f, 1, Chance(FloorToInt(place + 0.5f), seed)) * Lerp(0.6f, 1, Ramp(-1.3f, -0.6f, turn));
+    return height * std::pow(Wave(place), 1.6f) * Ramp(-0.07f, -0.13f, turn);
+}
+
+}  // namespace
+
+Piece Whelk(Copy copy)
+{
+    const Coil coil{
+        .opening = {{2, 48},
+                    {8, 37.5f},
+                    {14.5f, 36.5f},
+                    {20.5f, 41},
+                    {25, 51},
+                    {24.5f, 61},
+                    {19, 71},
+                    {12.5f, 77},
+                    {9, 82},
+                    {4.5f, 82.5f},
+                    {1.2f, 76},
+                    {0.4f, 63}},
+        .widening = copy.Pick(1.55f, 1.5f, 1.6f),
+        .turns = 6.5f,
+        .thickness = 2.2f,
+        .sculpture =
+            [=](Vec2 point, float turn) {
+                return Vec2(copy.Pick(1.7f, 1.1f, 2.0f) * (WhelkWave(point.y, turn) - 0.2f) * Ramp(10, 18, point.x), 0);
+            },
+        .flare = [](Vec2 point) { return Vec2(1.8f * Ramp(12, 24, point.x), 0); }};
+    const Vec3 ground = Rgb(copy.Pick(0xD6C2A0, 0xC4C2BA, 0xDDBF98)),
+               band = Rgb(copy.Pick(0x94683E, 0x5E6874, 0xA45E34));
+
+    const auto paint = [=, shift = copy.Shift()](const Spot& spot) {
+        const CoilSpot at(spot);
+        const Vec3 p = spot.position + shift;
+        const float size = std::pow(coil.widening, at.turn), lines = LipLines(at, 42, shift),
+                    wave = WhelkWave(at.drop, at.turn);
+        const float spiral = at.round * 38 + 0.35f * Noise(at.round * 15, at.turn * 2), cord = Square(Wave(spiral)),
+                    thread = Wave(spiral * 4);
+        const float scar = Saw(at.turn * 1.7f + shift.y + 0.02f * Noise(at.round * 22, at.turn), 0.012f);
+
+        Coat coat{ground, 0.62f, size * (0.34f * cord + 0.07f * thread + 0.09f * lines + 0.3f * scar)};
+        coat.Tint(band, 0.8f * Ramp(-0.4f, 0.6f,
+                                    Noise(at.round * 13 + shift.y, at.turn * 0.8f) +
+                                        0.7f * Noise(at.turn * 9, at.round * 5, shift.x) + 0.4f * lines));
+        coat.color *= 0.9f + 0.13f * cord + 0.05f * thread + 0.08f * lines;
+        Silt(coat, p, 0.45f * (1 - cord) * (1 - wave));
+        Scuff(coat, p, 0.1f + 0.3f * wave + 0.25f * cord + 0.45f * Ramp(-2.5f, -5, at.turn), Rgb(0xE8E0CE));
+        Bore(coat, p, copy.Pick(0.1f, 0.45f, 0.0f));
+
+        const float glaze = Glaze(at, 36 * coil.widening);
+        if (glaze <= 0) return coat;
+        Coat mouth = Porcelain(p, Rgb(0xF0E6D2));
+        mouth.Tint(Rgb(copy.Pick(0xDCA860, 0xC8B8A4, 0xD89058)), 0.8f * Ramp(-0.01f, -0.16f, at.turn) * at.inside);
+        mouth.relief += 0.08f * cord * at.inside;
+        return Glazed(coat, mouth, glaze);
+    };
+    return {FormOfCoil(coil, copy), paint, Euler(0, 0, copy.Pick(195.0f, 10.0f, 170.0f))};
+}
+
+Piece Conch(Copy copy)
+{
+    const float wing = copy.Pick(36.0f, 29.0f, 41.0f);
+    const Coil coil{
+        .opening = {{3, 84},
+                    {14, 56},
+                    {27, 52},
+                    {37, 59},
+                    {45, 68},
+                    {44, 84},
+                    {37, 108},
+                    {26, 135},
+                    {16, 156},
+                    {11, 170},
+                    {5, 171},
+                    {1.5f, 158},
+                    {0.6f, 120}},
+        .widening = 1.52f,
+        .turns = 6.5f,
+        .thickness = 4,
+        .sculpture =
+            [=](Vec2 point, float turn) {
+                const float shoulder = Square(Clamp01(1 - distance(point, {44.5f, 67}) / 21));
+                return Vec2(21, -11) * shoulder * ConchSpike(turn, copy.seed) * copy.Pick(1.0f, 1.2f, 0.85f);
+            },
+        .flare =
+            [=](Vec2 point) {
+                const float outer = Ramp(8, 36, point.x) * Ramp(22, 42, point.x + std::max(point.y - 68, 0.0f));
+                return Vec2(wing * (0.75f + 0.25f * Bump(point.y - 110, 50)) + 1.6f * std::sin(point.y / 3.3f),
+                            -30 * Ramp(105, 55, point.y)) *
+                       outer;
+            },
+        .flareTurns = 0.13f};
+
+    const auto paint = [=, shift = copy.Shift()](const Spot& spot) {
+        const CoilSpot at(spot);
+        const Vec3 p = spot.position * 0.6f + shift;
+        const float size = std::pow(coil.widening, at.turn), lines = LipLines(at, 50, shift);
+        const float cord = Wave(at.round * 36 + 0.5f * Noise(at.round * 12, at.turn * 2));
+
+        Coat coat{Rgb(copy.Pick(0xE6CFAC, 0xE8DAC2, 0xE2BE98)), 0.6f,
+                  size * ((0.5f + 0.9f * Ramp(-0.4f, 0, at.turn)) * (cord - 0.5f) + 0.25f * lines)};
+        coat.Tint(Rgb(0xC88E58),
+                  0.7f * Ramp(-0.3f, 0.6f, Noise(at.turn * 17 + 0.5f * cord, at.round * 11, shift.y) + 0.5f * lines));
+        const float skin =
+            Ramp(0.15f, 0.3f,
+                 0.7f * Fractal(p / 13.0f, 4, 0.6f) + 0.35f * lines - 0.2f * cord + copy.Pick(0.05f, -0.2f, 0.15f));
+        coat.Cover(Rgb(0x8A6236) * (1 + 0.3f * lines), 0.85f, 0.7f * skin);
+        coat.color *= 0.94f + 0.08f * cord;
+        Scuff(coat, p,
+              0.1f + 0.2f * cord + 0.7f * Bump(at.drop - 67, 8) * ConchSpike(at.turn, copy.seed) +
+                  0.4f * Ramp(-2, -5, at.turn),
+              Rgb(0xEFE6D6));
+        Bore(coat, p, 0.1f);
+
+        const float glaze = Glaze(at, 52 * coil.widening);
+        if (glaze <= 0) return coat;
+        const float depth = at.inside > 0 ? -at.turn + 0.008f * lines : -0.86f - at.turn;
+        Coat mouth{Rgb(0xF3DCC0), 0.14f, 0.15f * Noise(p / 5.0f) + 0.4f * cord * Ramp(0.04f, 0, depth)};
+        mouth.Tint(Rgb(0xF2AE8C), Ramp(0, 0.035f, depth));
+        mouth.Tint(Rgb(copy.Pick(0xEC8088, 0xEE948C, 0xE47084)), Ramp(0.02f, 0.1f, depth + 0.02f * Noise(p / 9.0f)));
+        return Glazed(coat, mouth, glaze);
+    };
+    return {FormOfCoil(coil, copy), paint, Euler(0, 0, copy.Pick(8.0f, 185.0f, 8.0f))};
+}
+
+}  // namespace Quillmarsh::Forge
