@@ -1,7 +1,69 @@
+#include "Beach/Scenery/EndlessShips.h"
+#include "Beach/Scenery/EndlessSkyline.h"
+#include "Demo/Day/DemoClock.h"
+#include "Demo/Day/DemoSunPath.h"
+#include "Demo/Day/DemoWeather.h"
+#include "Demo/Walker/WalkerBody.h"
+#include "Engine/Render/Material.h"
+#include "Engine/Scene/Scene.h"
+#include "LookDev/Look/LookFiles.h"
+#include "LookDev/Look/SkyCube.h"
 #include "Scenes/Stage.h"
 
 namespace Quillmarsh::Scenes {
+namespace {
 
-void AddLook(Shore /*shore*/) {}
+using namespace LookDev;
+
+/// The visible clouds come from the cube too, and want more texels than reflections do.
+constexpr int SkyCubeSize = 512;
+
+LookDevProfileApplier& AddLight()
+{
+    SceneObject& look = Scene::Create("Look");
+    auto& applier = look.Add<LookDevProfileApplier>();
+    applier.profile = LookFiles::LoadLook("noon");
+    applier.sun = Scene::Create("Sun").Add<DirectionalLight>();
+    applier.skyMaterial = Material::Load("sky");
+
+    look.Add<SkyCube>().size = SkyCubeSize;
+    return applier;
+}
+
+void AddDay(LookDevProfileApplier& applier, Shore shore)
+{
+    SceneObject& day = Scene::Create("Day");
+    auto& clock = day.Add<Demo::DemoClock>();
+    clock.applier = applier;
+    clock.cycle = LookFiles::LoadCycle("day");
+    clock.useWorldClock = shore == Shore::Endless;
+
+    day.Add<Demo::DemoSunPath>().applier = applier;
+
+    auto& weather = day.Add<Demo::DemoWeather>();
+    weather.applier = applier;
+    weather.rainShader = Shader::Find("Quillmarsh/Beach/RainStreak");
+}
+
+void AddHorizon()
+{
+    SceneObject& horizon = Scene::Create("Horizon");
+    horizon.Add<Beach::EndlessSkyline>();
+    horizon.Add<Beach::EndlessShips>();
+}
+
+}  // namespace
+
+void AddLook(Shore shore)
+{
+    AddDay(AddLight(), shore);
+    AddHorizon();
+}
+
+void WireSunArc()
+{
+    Demo::DemoSunPath& arc = *Scene::First<Demo::DemoSunPath>();
+    arc.player = Scene::First<Demo::WalkerBody>();
+}
 
 }  // namespace Quillmarsh::Scenes

@@ -13,6 +13,7 @@ void BuildGame(Shore shore)
     AddStones(shore);
     AddWalker(shore);
     AddFinds(shore);
+    WireSunArc();
     AddSharedBeach(shore);
     AddLife(shore);
     AddSound(shore);

@@ -25,6 +25,9 @@ void AddWalker(Shore shore);
 /// The finds, their sparkles and the torch.
 void AddFinds(Shore shore);
 
+/// Lets the sun's arc, which `AddLook` has made, watch the walker and the finds.
+void WireSunArc();
+
 /// The connection, with what others leave in the sand.
 void AddSharedBeach(Shore shore);
 

@@ -2,6 +2,7 @@
 
 #include "Beach/Ground/GroundTiles.h"
 #include "Beach/Model/BeachFunction.h"
+#include "Demo/Day/DemoWeather.h"
 #include "Demo/Walker/WalkerBody.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
@@ -45,6 +46,11 @@ Result<> GameDriver::Start()
     if (!Scene::Load(scene)) return Failure{"there is no scene named " + scene};
 
     _application = std::move(*application);
+    // The weather is held before any component starts, since the first finds are dealt by it.
+    Scene::Assemble([this] {
+        Scene::BeginFrame();
+        HoldWeather();
+    });
     Step();
     return {};
 }
@@ -61,6 +67,21 @@ void GameDriver::SetClock(double unixSeconds)
     if (!Running()) return;
     Time::SetUtc(unixSeconds);
     _application->Step(0);  // so that the hour and the tide follow at once
+}
+
+void GameDriver::SetWeather(std::optional<LookDev::WeatherKind> kind)
+{
+    _weather = kind;
+    if (Running()) HoldWeather();
+}
+
+void GameDriver::HoldWeather() const
+{
+    for (Demo::DemoWeather& weather : Scene::All<Demo::DemoWeather>()) {
+        weather.force = _weather.has_value();
+        weather.forced = _weather.value_or(weather.forced);
+        weather.ChooseWeather();
+    }
 }
 
 void GameDriver::Link(const std::string& address)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Host/Application.h"
+#include "LookDev/Look/Weather.h"
 #include "TempFolder.h"
 
 #include <functional>
@@ -30,6 +31,8 @@ public:
 
     /// Sets the device's clock, which then runs with game time.
     void SetClock(double unixSeconds);
+    /// Holds the weather to one kind; none gives each day its own.
+    void SetWeather(std::optional<LookDev::WeatherKind> kind);
     /// The launch address before `Start`, a deep link after it.
     void Link(const std::string& address);
 
@@ -57,6 +60,9 @@ public:
     Result<> Shot(const Path& file);
 
 private:
+    void HoldWeather() const;
+
+    std::optional<LookDev::WeatherKind> _weather;
     std::optional<double> _clock;  ///< What the next run's clock is set to.
     std::string _launchAddress;
     TempFolder _ownData;

@@ -89,6 +89,15 @@ void Stand(Call& call)
     Require(call.game.Stand(s, up, yaw, pitch));
 }
 
+void Weather(Call& call)
+{
+    const std::string name = call.Word();
+    std::optional<LookDev::WeatherKind> kind;
+    JsonOddities ignored;
+    if (name != "auto" && !FromJson(Json(name), kind, ignored)) throw Refusal("there is no weather '" + name + "'");
+    call.game.SetWeather(kind);
+}
+
 constexpr Command Commands[] = {
     {"scene", When::BeforeStart, [](Call& c) { c.game.scene = c.Word(); }},
     {"screen", When::BeforeStart, Screen},
@@ -98,6 +107,7 @@ constexpr Command Commands[] = {
     {"start", When::BeforeStart, [](Call& c) { Require(c.game.Start()); }},
 
     {"clock", When::AnyTime, [](Call& c) { c.game.SetClock(c.Number<double>()); }},
+    {"weather", When::AnyTime, Weather},
     {"link", When::AnyTime, [](Call& c) { c.game.Link(c.Text()); }},
 
     {"wait", When::AfterStart, [](Call& c) { c.game.Wait(c.Seconds()); }},

@@ -7,6 +7,7 @@
 #include "Engine/Render/Graphics.h"
 #include "Engine/Scene/Scene.h"
 #include "LookDev/Look/LookDevProfileApplier.h"
+#include "LookDev/Look/Weather.h"
 
 namespace Quillmarsh::Drive {
 namespace {
@@ -46,6 +47,7 @@ Json GameState()
     state["ready"] = Ready();
     state["hour"] = Hour();
     state["tide"] = ToJson(Beach::BeachFunction::TideLevel);
+    state["weather"] = ToJson(LookDev::Weather::Today);
     state["walker"] = Walker();
     state["frame"] = Frame();
     return state;

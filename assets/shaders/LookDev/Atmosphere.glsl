@@ -1,45 +1,49 @@
-// The air: the colour of the sky, its mirror image, and the haze and fog between a surface and the eye.
+// The air: the sky's mirror image, and the haze and fog between a surface and the eye.
 
 #include "Engine/Camera.glsl"
-#include "LookDev/Globals.glsl"
+#include "LookDev/SkyColor.glsl"
 
-// Close to pow(x, power) for x from 0 to 1, at the cost of a division (Schlick, "A fast alternative to Phong's
-// specular model").
-float CheapPower(float x, float power)
+// Per metre. Falling rain washes most of the fog out: it greys the distance where mist swallows it.
+float FogDensity()
 {
-    return x / (power - power * x + x);
+    return _LD_Fog.w / (1.0 + 20.0 * _LD_Rain.x);
 }
 
-// The cloudless sky without its sun or moon; below the horizon, the horizon's colour.
-vec3 ClearSky(vec3 direction)
+// The share of the sky that the fog hides, a bank some metres deep.
+float SkyFog(vec3 direction)
 {
-    float low = 1.0 - clamp(direction.y, 0.0, 1.0);
-    float band = CheapPower(low, _LD_SunDisc.w);
-    float glow = CheapPower(max(dot(direction, _LD_SkyDiscDir.xyz), 0.0), _LD_SunDisc.y);
-    return mix(_LD_SkyZenith.rgb, _LD_SkyHorizon.rgb, band * band) + _LD_SunColor.rgb * (0.1 * _LD_SunDisc.z * glow);
+    const float Depth = 18.0;
+    return 1.0 - exp(-FogDensity() * Depth / max(direction.y, 1e-3));
 }
 
 #ifdef FRAGMENT
-uniform highp samplerCube _LD_SkyCube;
-
-// The sky as a surface mirrors it, with clouds but without the sun, whose highlight is SunSpecular's.
+// The sky as a surface mirrors it, with clouds but without the sun, whose highlight is SunSpecular's. A rough surface
+// sees higher into the sky, and the clouds melt into their mean.
 vec3 SkyReflection(vec3 direction, float roughness)
 {
-    vec3 clouded = textureLod(_LD_SkyCube, direction, 0.0).rgb;
-    return mix(ClearSky(direction), clouded, _LD_SkyCubeOn * (1.0 - roughness)) * _LD_ReflectionStrength;
+    direction.y = mix(abs(direction.y), 1.0, 0.5 * roughness * roughness);
+    vec4 mean = vec4(0.35, 0.45, 0.0, 0.8) * _LD_Clouds.x * _LD_Clouds.x;
+    vec4 clouds = mix(mean, CubeClouds(direction), _LD_SkyCubeOn * (1.0 - roughness));
+    return mix(CloudedSky(direction, clouds), _LD_Fog.rgb, SkyFog(direction)) * _LD_ReflectionStrength;
 }
 #endif
 
-// What the air between the eye and a point adds (rgb), and the share of the point's own light that gets through (a).
-// It changes slowly, so a fine mesh may take it per vertex. `hazeShare` is 1, or _LD_Haze.z for a silhouette.
+// What the air along a line of sight adds (rgb), and the share of the light from its end that gets through (a).
+vec4 AirAlong(vec3 direction, float metres, float hazeShare)
+{
+    float haze = (1.0 - exp(-_LD_Haze.x * max(metres - _LD_Haze.y, 0.0))) * hazeShare;
+    float fog = 1.0 - exp(-FogDensity() * metres);
+    vec4 air = vec4(mix(ClearSky(direction) * haze, _LD_Fog.rgb, fog), (1.0 - haze) * (1.0 - fog));
+    return Ablated(AblateFog) ? vec4(0.0, 0.0, 0.0, 1.0) : air;
+}
+
+// The air between the eye and a point. It changes slowly, so a fine mesh may take it per vertex. `hazeShare` is 1, or
+// _LD_Haze.z for a silhouette.
 vec4 AirTo(vec3 world, float hazeShare)
 {
-    if (Ablated(AblateFog)) return vec4(0.0, 0.0, 0.0, 1.0);
     vec3 offset = world - _CameraPosition.xyz;
     float metres = max(length(offset), 1e-3);
-    float haze = (1.0 - exp(-_LD_Haze.x * max(metres - _LD_Haze.y, 0.0))) * hazeShare;
-    float fog = 1.0 - exp(-_LD_Fog.w * metres);
-    return vec4(mix(ClearSky(offset / metres) * haze, _LD_Fog.rgb, fog), (1.0 - haze) * (1.0 - fog));
+    return AirAlong(offset / metres, metres, hazeShare);
 }
 
 vec3 ApplyAtmosphere(vec3 color, vec3 world, float hazeShare)

@@ -27,6 +27,8 @@ layout(std140) uniform LookGlobals {
     vec4 _LD_ExamineFocus;   // metres at which the blur begins and is full, brightness behind, amount
     vec4 _LD_ExamineLight;   // black unless something is examined
 
+    vec4 _LD_TrueSun;        // DemoSunPath: towards the sun, also below the horizon; w: 1 when it is given
+
     // DemoFlashlight
     vec4 _LD_TorchPos;       // w: how far it is switched on
     vec4 _LD_TorchDir;       // w: cosine of half its cone

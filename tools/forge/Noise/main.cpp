@@ -1,7 +1,8 @@
-// Bakes the tiling noise maps that shaders read in place of summing octaves for every pixel.
+// Bakes the tiling noise maps that shaders read in place of summing octaves for every pixel, and the sky's maps.
 
 #include "Engine/Core/Image.h"
 #include "Engine/Core/Log.h"
+#include "Ships.h"
 #include "TilingNoise.h"
 
 namespace Quillmarsh::Forge {
@@ -25,20 +26,49 @@ Vec4 CellsTexel(Vec2 p)
     return {straight.first, straight.second - straight.first, straight.id, bent.second - bent.first};
 }
 
+/// r: where heaps of cloud stand, the highest values first. g: wisps of cirrus. b: the patches that they come in.
+Vec4 CloudsTexel(Vec2 p)
+{
+    const float heaps = Billows(Warp(p, 8, 0.012f, 40), 9, 3, 42, 0.55f) - 0.68f;
+    const float banks = Fractal(p, 3, 6, 45, 0.55f);
+
+    // Drawn out along one axis by repeating the other.
+    const Vec2 combed = Warp(p, 3, 0.05f, 50) * Vec2(1, 5);
+    const float wisps = Fractal(combed, 3, 5, 52, 0.68f) + 0.35f * Fractal(p, 24, 4, 54, 0.7f);
+    return {0.5f + 0.42f * heaps + 0.2f * banks, 0.35f + 0.5f * wisps, 0.5f + 0.45f * Fractal(p, 4, 5, 56), 1};
+}
+
+/// Four slices through the billows on a cloud's skin. Each shares its larger lumps with its neighbours.
+Vec4 PuffsTexel(Vec2 p)
+{
+    const Vec2 bent = Warp(p, 16, 0.008f, 60);
+    Vec4 large;
+    Vec4 small;
+    for (int slice = 0; slice < 4; ++slice) {
+        large[slice] = Billows(bent, 7, 1, 70 + 5 * slice);
+        small[slice] = Billows(bent, 17, 3, 100 + 5 * slice, 0.6f);
+    }
+    return 0.5f + 0.4f * (large + Vec4(large.y, large.z, large.w, large.x) - 1.4f) + 0.9f * (small - 0.7f);
+}
+
 struct Map {
     std::string_view name;
-    int size;
+    Int2 size;
     Vec4 (*texel)(Vec2 p);
 };
 
-constexpr Map Maps[] = {{"noise.png", 256, NoiseTexel}, {"cells.png", 256, CellsTexel}};
+constexpr Map Maps[] = {
+    {"noise.png", {256, 256}, NoiseTexel},   {"cells.png", {256, 256}, CellsTexel},
+    {"clouds.png", {512, 512}, CloudsTexel}, {"puffs.png", {256, 256}, PuffsTexel},
+    {"ships.png", ShipMapSize, ShipsTexel},
+};
 
 Image Bake(const Map& map)
 {
-    Image image(map.size, map.size);
-    for (int y = 0; y < map.size; ++y)
-        for (int x = 0; x < map.size; ++x) {
-            const Vec4 value = map.texel((Vec2(x, y) + 0.5f) / static_cast<float>(map.size));
+    Image image(map.size.x, map.size.y);
+    for (int y = 0; y < map.size.y; ++y)
+        for (int x = 0; x < map.size.x; ++x) {
+            const Vec4 value = map.texel((Vec2(x, y) + 0.5f) / Vec2(map.size));
             for (int channel = 0; channel < 4; ++channel)
                 image.At(x, y)[channel] = RoundToEven<std::uint8_t>(value[channel] * 255);
         }

@@ -1,0 +1,57 @@
+// The blur behind an examined object: a dual filter (Bjorge, "Bandwidth-efficient rendering") and its mix by depth.
+// The blur's alpha is the share of background in it, so that the object leaves no halo of its own colour.
+
+#pragma shader "Hidden/Quillmarsh/LookDev/ExamineFocus"
+#pragma pass Down cull=Off zwrite=Off ztest=Always
+#pragma pass Up cull=Off zwrite=Off ztest=Always
+#pragma pass Composite cull=Off zwrite=Off ztest=Always
+
+#include "Engine/Camera.glsl"
+#include "Engine/FullScreen.glsl"
+#include "LookDev/Globals.glsl"
+
+#ifdef FRAGMENT
+uniform sampler2D _BlitTexture;
+uniform vec4 _BlitTexelSize;
+uniform sampler2D _ExamineBlur;
+uniform highp sampler2D _ExamineDepth;
+uniform float _ExamineMask;  // 1 while the source is the scene itself
+out vec4 outColor;
+
+// 0 for what is in focus, 1 for what is wholly behind it.
+float Background()
+{
+    return smoothstep(_LD_ExamineFocus.x, _LD_ExamineFocus.y, EyeDepth(textureLod(_ExamineDepth, vUv, 0.0).r));
+}
+
+vec4 Tap(float x, float y)
+{
+    return textureLod(_BlitTexture, vUv + vec2(x, y) * _BlitTexelSize.xy, 0.0);
+}
+
+vec4 Diagonals(float reach)
+{
+    return Tap(-reach, -reach) + Tap(reach, -reach) + Tap(-reach, reach) + Tap(reach, reach);
+}
+
+void main()
+{
+#if defined(PASS_Down)
+    if (_ExamineMask > 0.0) {
+        // A glint would swell into a blinking blot.
+        const float Brightest = 4.0;
+        outColor = vec4(min(Tap(0.0, 0.0).rgb, Brightest), 1.0) * max(min(8.0 * Background(), 1.0), 1e-3);
+    } else {
+        outColor = (4.0 * Tap(0.0, 0.0) + Diagonals(1.0)) / 8.0;
+    }
+#elif defined(PASS_Up)
+    outColor = Diagonals(0.5) / 4.0;
+#else
+    vec4 sharp = Tap(0.0, 0.0);
+    vec4 blur = textureLod(_ExamineBlur, vUv, 0.0);
+    float behind = Background();
+    vec3 color = mix(sharp.rgb, blur.rgb / max(blur.a, 1e-4), behind * _LD_ExamineFocus.w);
+    outColor = vec4(color * mix(1.0, _LD_ExamineFocus.z, behind), sharp.a);
+#endif
+}
+#endif

@@ -1,0 +1,39 @@
+// The sky and all that is too far away to be a mesh, from the back to the front.
+
+#pragma shader "Quillmarsh/LookDev/Sky"
+#pragma keywords LD_SKYLINE
+#pragma property sampler2D _CloudMap black
+#pragma property sampler2D _PuffMap grey
+#pragma property sampler2D _NoiseMap grey
+#pragma property sampler2D _ShipMap black
+#pragma pass Sky cull=Off zwrite=Off
+
+#include "Engine/FullScreen.glsl"
+
+#ifdef FRAGMENT
+#include "Sky/Clouds.glsl"
+#include "Sky/Heavens.glsl"
+#include "Sky/Ships.glsl"
+#include "Sky/Skyline.glsl"
+
+out vec4 outColor;
+
+void main()
+{
+    vec3 direction = ViewRay(vUv);
+    vec3 above = vec3(direction.x, max(direction.y, 0.0), direction.z);
+
+    vec4 clouds = CubeClouds(above) + TraceClouds(above, _LD_SkyCubeOn == 0.0 && _LD_Clouds.x > 0.0);
+    float open = (1.0 - clouds.w) * (1.0 - clouds.w) * step(0.0, direction.y);
+    vec3 color = CloudedSky(above, clouds) + (Disc(direction) + Stars(direction)) * open;
+    color = mix(color, _LD_SkyGround.rgb, smoothstep(0.0, 0.15, -direction.y));
+    color = mix(color, _LD_Fog.rgb, Ablated(AblateFog) ? 0.0 : SkyFog(direction));
+    color = mix(color, 1.3 * color + 1.2 * _LD_SkyHorizon.rgb, SunArc(direction));
+
+    color = DrawShips(color, direction);
+#ifdef LD_SKYLINE
+    color = DrawSkyline(color, direction);
+#endif
+    outColor = vec4(color, 1.0);
+}
+#endif

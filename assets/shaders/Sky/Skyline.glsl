@@ -1,0 +1,109 @@
+// The far land and the sea stacks that EndlessSkyline describes.
+
+#include "Beach/Hash.glsl"
+#include "LookDev/Atmosphere.glsl"
+#include "LookDev/Lighting.glsl"
+#include "Sky/ShoreFrame.glsl"
+
+layout(std140) uniform SkylineGlobals {
+    vec4 _LD_SkylineGeo[4];    // metres seaward, lowest height, amplitude, wavelength
+    vec4 _LD_SkylineLook[4];   // colour, extra haze
+    vec4 _LD_SkylineShape[4];  // 0 for a ridge or 1 for stacks, trees, seed, least distance
+    float _LD_Skyline;
+    float _LD_SkylineCount;
+};
+
+// Where a line of sight meets a layer.
+struct Land {
+    float metres;  // from the eye
+    float along;   // metres across the view
+    float top;     // the land's height there
+    float flank;   // how steeply it rises to the right
+};
+
+// `heading` is the level direction as (along the shore, towards the layer); `gap` the metres to the layer.
+Land Ridge(vec2 heading, float gap, vec4 geo, vec4 shape)
+{
+    // The far ranges swing out a little, to close the bay as capes.
+    float towards = max(heading.y + min(gap * 7e-5, 0.1), 1e-3);
+    float metres = gap / towards;
+    // Hills are as wide as they are long, so seen at a slant they shrink without being squeezed.
+    float along = EyeOnShore().x * min(gap / 400.0, 1.0) + gap * asinh(heading.x / towards);
+
+    vec2 uv = vec2(along / geo.w * 0.25, shape.z * 0.173);
+    float broad = textureLod(_NoiseMap, uv, 0.0).r;
+    float fine = textureLod(_NoiseMap, uv * 5.3, 0.0).g;
+    float top = geo.y + geo.z * (1.25 * broad - 0.2 + 0.08 * (fine - 0.5));
+    return Land(metres, along, top * smoothstep(shape.w, 1.4 * shape.w + 1.0, metres), 0.0);
+}
+
+Land SeaStack(vec2 heading, float gap, vec4 geo, vec4 shape)
+{
+    float eye = EyeOnShore().x;
+    float stretch = floor((eye + gap * heading.x / max(heading.y, 0.05)) / geo.w);
+    uint h = Hash2(ivec2(stretch, 0), uint(shape.z));
+    vec2 site = vec2((stretch + 0.4 + 0.2 * Draw(h, 1u)) * geo.w - eye, gap);
+    float metres = length(site);
+    float height = geo.y + geo.z * Draw(h, 2u) * Draw(h, 3u);
+    float across = site.x * heading.y - site.y * heading.x;
+
+    // A sheer tower, a stump beside it, and the skerry that both stand on.
+    float x = across / (9.0 + 0.3 * height) * sign(Draw(h, 4u) - 0.5);
+    float rough = textureLod(_NoiseMap, vec2(x * 0.13, Unit(h)), 0.0).r;
+    float tower = smoothstep(1.0, 0.45, abs(x)) * (0.55 + 0.7 * rough + 0.1 * x);
+    float stump = smoothstep(0.55, 0.1, abs(x - 1.55)) * rough * 0.8;
+    float skerry = smoothstep(2.8, 0.8, abs(x - 0.4)) * rough * 0.35;
+    bool stands = Unit(h) < 0.3 && heading.y > 0.25 && metres > shape.w && abs(x) < 3.0;
+    float sunk = smoothstep(0.25, 0.35, gap / metres);
+    return Land(metres, across, stands ? height * max(max(tower, stump), skerry) * sunk : 0.0, clamp(across * 0.1, -1.0, 1.0));
+}
+
+vec3 DrawLayer(vec3 behind, vec3 direction, int layer)
+{
+    vec4 geo = _LD_SkylineGeo[layer];
+    vec4 shape = _LD_SkylineShape[layer];
+    float side = geo.x < 0.0 ? -1.0 : 1.0;
+    float gap = max((geo.x - EyeOnShore().y) * side, 15.0);
+    float level = max(length(direction.xz), 1e-3);
+    vec2 heading = direction.xz / level * ToShore * vec2(1.0, side);
+    Land land;
+    if (shape.x < 0.5)
+        land = Ridge(heading, gap, geo, shape);
+    else
+        land = SeaStack(heading, gap, geo, shape);
+
+    float height = land.metres * direction.y / level;
+    float pixel = land.metres * PixelAngle();
+
+    // Spurs and gullies, and woods on the lower slopes whose crowns roughen the edge.
+    vec2 uv = vec2(land.along + 0.4 * height, 1.8 * height) / (7.0 * (geo.y + geo.z)) + shape.z * 0.31;
+    vec4 ground = textureLod(_NoiseMap, uv, 0.0);
+    vec4 beside = textureLod(_NoiseMap, uv + vec2(0.012, 0.0), 0.0);
+    float crowns = textureLod(_NoiseMap, vec2(land.along, 1.5 * height) / 70.0, log2(pixel * 4.0)).b;
+    float wood = smoothstep(0.0, 0.06, 0.45 * shape.y + 0.2 - ground.g + 0.1 * crowns - 0.2 * height / (geo.y + geo.z));
+    wood *= min(shape.y * 10.0, 1.0);
+    float top = land.top + wood * min(land.top, 5.0) * (crowns - 0.5);
+    float cover = clamp((top - height) / pixel + 0.5, 0.0, 1.0) * clamp(land.top / pixel, 0.0, 1.0);
+
+    float flank = land.flank + 5.0 * (ground.r - beside.r);
+    vec2 facing = -direction.xz / level * 0.7 + vec2(0.34, 0.94) * flank;
+    vec3 normal = normalize(vec3(facing.x, mix(1.0, 0.3, shape.x), facing.y));
+    vec3 albedo = _LD_SkylineLook[layer].rgb * mix(vec3(0.7, 0.9, 0.7), vec3(1.3, 1.1, 1.1), ground.g);
+    albedo *= mix(vec3(1.0), vec3(0.3, 0.45, 0.35) * (0.4 + crowns), wood);
+    vec3 color = albedo * (FillLight(normal) + SunDiffuse(normal));
+
+    // Air thins with height, and scatters blue first.
+    float thinned = land.metres / (1.0 + max(height, 0.0) / 250.0);
+    vec4 air = AirAlong(normalize(vec3(direction.x, 0.1, direction.z)), thinned, _LD_Haze.z);
+    color = mix(color * air.a + air.rgb, behind, _LD_SkylineLook[layer].a);
+    return mix(behind, color, cover);
+}
+
+vec3 DrawSkyline(vec3 sky, vec3 direction)
+{
+    const float HighestLand = 0.3;
+    int layers = direction.y < HighestLand ? int(_LD_SkylineCount * _LD_Skyline) : 0;
+    for (int layer = 0; layer < layers; ++layer)
+        sky = DrawLayer(sky, direction, layer);
+    return sky;
+}
