@@ -36,7 +36,7 @@
 #ifdef VERTEX
 void main()
 {
-    gl_Position = WorldToClip(ObjectToWorld() * vec4(inPosition, 1.0));
+    gl_Position = ObjectToClip(ObjectToWorld(), inPosition);
 }
 #else
 void main() {}
@@ -72,7 +72,7 @@ void main()
     vColorAndWet = vec4(_BaseColor.rgb * inColor.rgb, WetnessAt(vWorld));
     vUv = inUv * _UVTransform.xy + _UVTransform.zw;
     vAir = AirTo(vWorld, 1.0);
-    gl_Position = WorldToClip(vWorld);
+    gl_Position = ObjectToClip(toWorld, inPosition);
 }
 #else
 out vec4 outColor;

@@ -1,0 +1,103 @@
+// The light in and around the box. Its shape is known exactly, so the shade in its corners is worked out and not
+// guessed from the picture. Points are metres in the set: the front is at z = 0 and the viewer before it, at -z.
+
+#include "Engine/Shadows.glsl"
+#include "LookDev/Lighting.glsl"
+
+uniform vec3 _Origin;
+uniform vec3 _Case;  // half the inside, half the outside, depth
+
+#ifdef FRAGMENT
+uniform vec4 _Openings[9];    // per compartment: its least x and y, its greatest x and y
+uniform vec4 _FindShades[9];  // per compartment: the centre and half the size of its find
+
+const int ShadowTaps = 24;
+const float WindowSpread = 0.075;  // the tangent of half the angle that the light's source takes up
+
+struct Place {
+    bool inside;
+    vec4 opening;
+    vec4 find;
+};
+
+Place PlaceOf(vec3 p, vec3 normal)
+{
+    vec3 air = p + normal * 0.0015;
+    Place place = Place(false, vec4(-1.0, -1.0, 1.0, 1.0), vec4(0.0));
+    for (int i = 0; i < 9; ++i)
+        if (air.z > 0.0 && clamp(air.xy, _Openings[i].xy, _Openings[i].zw) == air.xy)
+            place = Place(true, _Openings[i], _FindShades[i]);
+    return place;
+}
+
+// The share of a surface's view that an opening in the front takes up (Lambert's formula for a polygon).
+float ViewThrough(vec4 opening, vec3 p, vec3 normal)
+{
+    vec4 edges = opening - p.xyxy;
+    float z = -max(p.z, 1e-4);
+    vec3 corners[4] = vec3[](normalize(vec3(edges.xy, z)), normalize(vec3(edges.zy, z)),
+                             normalize(vec3(edges.zw, z)), normalize(vec3(edges.xw, z)));
+    float sum = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        vec3 across = cross(corners[i], corners[(i + 1) & 3]);
+        float sine = max(length(across), 1e-5);
+        sum += atan(sine, dot(corners[i], corners[(i + 1) & 3])) * dot(across, normal) / sine;
+    }
+    return min(abs(sum) / 6.2832, 1.0);
+}
+
+float DistanceFromCase(vec2 p)
+{
+    return length(max(abs(p) - _Case.y, 0.0));
+}
+
+// The window's shadows, which blur with the distance from what casts them. The taps lie in the surface's own
+// plane, so that it never shadows itself however wide they spread.
+float SoftShadow(vec3 p, vec3 normal, Place place)
+{
+    float thrown = place.inside ? 0.7 * p.z : 2.2 * DistanceFromCase(p.xy);
+    float radius = WindowSpread * min(thrown, 0.16) + _ShadowShape.w;
+    vec3 across = abs(normal.z) > 0.5 ? vec3(1, 0, 0) : vec3(0, 0, 1);
+    mat3 toMap = mat3(_WorldToShadowFar);
+    vec3 stepA = toMap * across * radius, stepB = toMap * cross(normal, across) * radius;
+    vec3 lifted = p + (normal * 1.2 + _ShadowToSun.xyz * 0.5) * _ShadowShape.w;
+    vec3 centre = (_WorldToShadowFar * vec4(_Origin, 1.0)).xyz + toMap * lifted;
+
+    float lit = 0.0;
+    for (int i = 0; i < ShadowTaps; ++i) {
+        float turn = 2.39996 * float(i);  // the golden angle
+        vec3 at = centre + (stepA * cos(turn) + stepB * sin(turn)) * pow((float(i) + 0.5) / float(ShadowTaps), 0.6);
+        lit += textureLod(_ShadowMap, vec3(0.5 + 0.5 * at.x, at.yz), 0.0);
+    }
+    bool nearBox = DistanceFromCase(p.xy) < 0.2;
+    return nearBox ? mix(1.0, lit / float(ShadowTaps), _ShadowShape.x) : 1.0;
+}
+
+// A window lights a room unevenly: brightest on its own side and a little above the box.
+float Pool(vec2 p)
+{
+    vec2 off = p - 0.45 * _LD_SunDir.xy;
+    return 0.2 + 0.42 / (1.0 + 2.6 * dot(off, off));
+}
+
+// Everything but the window's direct light: the room's, and what the sunlit surfaces nearby throw back.
+vec3 IndirectLight(vec3 p, vec3 normal, Place place)
+{
+    vec3 onFront = SunDiffuse(vec3(0, 0, -1)) * Pool(p.xy);
+    vec3 room = FillLight(normal) * 2.2 + 0.1 * onFront;
+    if (!place.inside) {
+        // The wall darkens towards the case, and the case towards the wall.
+        float gap = normal.z < -0.5 ? DistanceFromCase(p.xy) + max(_Case.z - p.z, 0.0) * 9.0 : _Case.z + 0.008 - p.z;
+        return room * (1.0 - 0.4 * exp(-gap / 0.03) - 0.25 * exp(-gap / 0.004));
+    }
+
+    const vec3 Warmth = vec3(0.42, 0.3, 0.17);  // of wood and paper together
+    float open = ViewThrough(place.opening, p, normal);
+    vec3 toWalls = vec3(min(p.xy - place.opening.xy, place.opening.zw - p.xy), _Case.z - p.z) + abs(normal);
+    vec3 inCorner = 1.0 - 0.3 * exp(-max(toWalls, 0.0) / 0.007);
+    vec2 fromFind = (p.xy - place.find.xy + vec2(0.0, 0.004)) / (place.find.zw + 0.006);
+    float behindFind = place.find.z > 0.0 && normal.z < -0.5 ? exp(-1.1 * dot(fromFind, fromFind)) : 0.0;
+    vec3 bounced = Warmth * (0.5 * onFront + 0.4 * room) * (1.0 - open);
+    return (room * open + bounced) * (inCorner.x * inCorner.y * inCorner.z * (1.0 - 0.6 * behindFind));
+}
+#endif
