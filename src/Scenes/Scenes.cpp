@@ -12,6 +12,7 @@ void BuildGame(Shore shore)
     AddGround(shore);
     AddStones(shore);
     AddWalker(shore);
+    AddFootprints();
     AddFinds(shore);
     WireSunArc();
     AddSharedBeach(shore);

@@ -22,6 +22,9 @@ void AddStones(Shore shore);
 /// The walker with the camera.
 void AddWalker(Shore shore);
 
+/// The walker's prints, where the ground has tiles to take them.
+void AddFootprints();
+
 /// The finds, their sparkles and the torch.
 void AddFinds(Shore shore);
 

@@ -1,0 +1,8 @@
+// The ground of the cove.
+#pragma shader "Quillmarsh/LookDev/Sand"
+#pragma queue 2450
+#pragma pass Forward
+#pragma pass ShadowCaster
+
+#define COVE
+#include "Ground/Sand.glsl"

@@ -1,0 +1,129 @@
+// The dry ground's colour and relief, built up in layers.
+
+#include "Ground/Site.glsl"
+#include "Ground/View.glsl"
+
+#pragma property sampler2D _GrainMap grey
+#pragma property sampler2D _ReliefMap grey
+#pragma property sampler2D _GravelColorMap grey
+#pragma property sampler2D _GravelShapeMap grey
+#pragma property color _SandColor 0.66 0.595 0.495 1
+#pragma property color _PaleColor 0.745 0.69 0.59 1
+#pragma property color _MineralColor 0.42 0.385 0.35 1
+#pragma property color _GrassColor 0.33 0.38 0.24 1
+#pragma property color _StrawColor 0.54 0.51 0.35 1
+#pragma property vec2 _RippleDir -0.8 0.6
+// Features per metre.
+#pragma property float _RippleScale 9
+#pragma property float _CrackScale 5
+#pragma property float _ColorVarScale 0.17
+
+const float HighWaterMark = 0.62;  // The height up to which the tide smooths the sand.
+
+struct Surface {
+    vec3 albedo;
+    vec2 rise;    // of the relief, per metre of x and z
+    float open;   // to the sky, 0 to 1
+    float sunlit; // as far as the relief's own shadows go
+    float sandy;  // the share that is bare sand
+    float dip;    // how readily water stands here, about -1 to 1
+    float grain;  // a fine noise, -1 to 1
+};
+
+// 0 where the sea has lately smoothed the sand, 1 where only wind and feet shape it.
+float Weathered(Site site)
+{
+    float aboveSwash = smoothstep(0.2, 3.5, site.swash - SwashReach() + 0.5 * site.ragged);
+    return aboveSwash * mix(0.55, 1.0, smoothstep(-0.15, 0.1, site.height - HighWaterMark));
+}
+
+Surface BareSand(View view, Site site, vec4 patterns)
+{
+    vec3 albedo = mix(_SandColor.rgb, _PaleColor.rgb, patterns.x * mix(0.5, 1.0, Weathered(site)));
+    albedo = mix(albedo, _MineralColor.rgb, 0.3 * mix(0.25, patterns.y, Resolved(view, 2.5)));
+    return Surface(Ablated(AblateColorVariation) ? _SandColor.rgb : albedo, vec2(0.0), 1.0, 1.0, 1.0, 0.0, 0.0);
+}
+
+void AddGrain(inout Surface surface, View view, Site site, vec4 patterns)
+{
+    const float Metres = 1.3;
+    const vec2 Heading = vec2(0.8, 0.6);
+    vec4 grain = 2.0 * Detail(_GrainMap, view, Lay(view.local, Metres, Heading), Metres * 1.4) - 1.0;
+    float specks = grain.w * (0.45 + 0.9 * patterns.y);
+    surface.albedo *= (1.0 + 0.42 * grain.z) * (1.0 + specks * (specks > 0.0 ? 1.1 : 0.8));
+    surface.rise += Turn(Heading) * grain.xy * mix(0.3, 0.75, Weathered(site));
+    surface.grain = grain.z;
+}
+
+// Ripples, made by the wind above the swash and by the waves below it, and the lumps of weathered sand.
+void AddRelief(inout Surface surface, View view, Site site, vec4 patterns)
+{
+    const float RipplesPerMap = 36.0, BroadMetres = 17.0;
+    const vec2 BroadHeading = vec2(-0.28, 0.96);
+    float metres = RipplesPerMap / _RippleScale;
+    vec4 broad = 2.0 * Detail(_ReliefMap, view, Lay(view.local, BroadMetres, BroadHeading), BroadMetres) - 1.0;
+    vec2 bent = view.local + _RippleDir * (0.07 * site.ragged);
+    vec4 fine = 2.0 * Detail(_ReliefMap, view, Lay(bent, metres, _RippleDir), metres) - 1.0;
+
+    float weathered = Weathered(site);
+    float submerged = smoothstep(-0.8, -2.8, site.swash + 0.5 * site.ragged);
+    float ripples = weathered * patterns.z * 0.8 + submerged * mix(0.55, 1.0, patterns.z);
+    float lumps = mix(0.07, 0.85, weathered) * (1.0 - 0.6 * ripples);
+    surface.rise += Turn(_RippleDir) * (vec2(0.36 * ripples * fine.x, 0.0) + lumps * fine.zw) +
+                    Turn(BroadHeading) * broad.zw * mix(0.04, 0.32, weathered);
+    // Dark grains gather in the troughs.
+    surface.albedo *= 1.0 + ripples * fine.y * (0.04 + 0.09 * patterns.y + 0.08 * submerged);
+    surface.dip = 2.0 * (fine.z + broad.w);
+}
+
+// Rills where the backwash drains, and the thin lines of grit at which earlier waves turned back.
+void AddWaterMarks(inout Surface surface, View view, Site site, vec4 patterns)
+{
+    float drained = smoothstep(-1.0, 0.3, site.swash) * (1.0 - Weathered(site));
+    float rills = (2.0 * patterns.w - 1.0) * Resolved(view, 2.0 / _CrackScale);
+    surface.albedo *= 1.0 + 0.05 * rills * drained;
+    surface.dip += 0.5 * rills;
+
+    float level = site.height / site.slope + 0.3 * site.ragged + 2.2 * patterns.x;
+    float toLine = (fract(level * 0.9) - 0.5) / 0.9 + 0.015 * surface.grain;
+    float width = 0.012 + Blur(view);
+    float line = (1.0 - smoothstep(0.0, width, abs(toLine))) * 0.012 / width;
+    float left = smoothstep(0.0, 0.6, site.swash - SwashReach()) * (1.0 - smoothstep(0.0, 0.1, site.height - HighWaterMark));
+    surface.albedo *= 1.0 - line * left * patterns.y * (0.5 + 0.6 * surface.grain);
+}
+
+// The gravel between the real pebbles, and beyond them the same map writ large in their place.
+void AddShingle(inout Surface surface, View view, Site site)
+{
+    const float FineMetres = 2.1, CoarseMetres = 7.0;
+    const vec2 Heading = vec2(0.6, -0.8);
+    vec2 uv = Lay(view.local, FineMetres, Heading);
+    vec4 color = Detail(_GravelColorMap, view, uv, FineMetres);
+    vec4 shape = Detail(_GravelShapeMap, view, uv, FineMetres);
+    vec4 coarse = Detail(_GravelColorMap, view, Lay(view.local, CoarseMetres, Heading.yx), 2.0 * CoarseMetres);
+
+    // The big stones show first. Where they are too small to see, the share tints the sand.
+    float share = clamp(1.25 * site.pebbles - 0.02, 0.0, 1.0);
+    float stone = smoothstep(-0.04, 0.04, share * (0.35 + 1.3 * shape.z + share) - color.a - 0.04);
+    float cover = mix(share, stone, Resolved(view, 0.025));
+    vec3 albedo = color.rgb * color.rgb * mix(0.55, 1.1, shape.a);
+    float far = smoothstep(7.0, 12.0, view.range);
+    albedo = mix(albedo, coarse.rgb * coarse.rgb * 0.9, 0.8 * far);
+
+    surface.albedo = mix(surface.albedo, albedo, cover);
+    surface.rise = mix(surface.rise, Turn(Heading) * (4.0 * shape.xy - 2.0), cover);
+    surface.open *= mix(1.0, shape.a, cover);
+    surface.sandy *= 1.0 - cover;
+    surface.dip -= 3.0 * cover * shape.z;
+}
+
+// Marram grass: single tussocks at the foot of the dunes, closing to a sward with bare blow-outs.
+void AddGrowth(inout Surface surface, View view, Site site, vec4 patterns, float inland, float clouds)
+{
+    float vigour = smoothstep(24.0, 44.0, inland) * (0.55 + 0.6 * patterns.x);
+    float tussocks = 0.25 * site.ragged + 1.3 * (clouds - 0.5);
+    float cover = smoothstep(0.42, 0.6, vigour + tussocks) * smoothstep(0.0, 0.1, vigour);
+    vec3 grass = mix(_GrassColor.rgb, _StrawColor.rgb, smoothstep(-0.3, 0.5, patterns.z - 0.5 - tussocks));
+    surface.albedo = mix(surface.albedo, grass * (1.0 + 0.3 * site.ragged), cover);
+    surface.sandy *= 1.0 - cover;
+}

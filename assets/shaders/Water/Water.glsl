@@ -1,0 +1,192 @@
+// The water at a point, and the layer of light that it lays over whatever is beneath.
+//
+// The swash is a sheet on the sand, so the ground draws it. Once the water is a few centimetres deep the sea's own
+// transparent surface takes over, and the breakers stand on that. All three shade it here.
+
+#include "Ground/Site.glsl"
+#include "LookDev/Atmosphere.glsl"
+#include "LookDev/Lighting.glsl"
+#include "Water/Foam.glsl"
+#include "Water/Ripples.glsl"
+
+struct Water {
+    float present;  // 0 to 1 across the swash's front
+    float depth;
+    Ripples ripples;
+    Wake wake;
+    vec2 pattern;  // see FoamPattern
+    float clouds;  // a noise with features of all sizes up to metres, 0 to 1
+};
+
+// The gloss of the ground where no water covers it.
+struct Film {
+    float share;
+    float roughness;
+    vec2 rise;
+};
+
+const Film NoFilm = Film(0.0, 0.0, vec2(0.0));
+
+vec3 NormalOf(vec2 rise)
+{
+    return normalize(vec3(-rise.x, 1.0, -rise.y));
+}
+
+#ifdef FRAGMENT
+Water WaterAt(View view, Site site)
+{
+    const float CloudMetres = 23.0;
+    Water water;
+    float position = fract(SwashPhase(site.s));
+    float front = SwashReach() * Reach(position);
+    // The water moves most at the front, and hardly at all beyond the surf.
+    vec2 carried = view.local + Sea * (front * smoothstep(-9.0, 1.0, site.swash) * 0.85);
+
+    water.clouds = Detail(_FoamMap, view, Lay(site.swash < 8.0 ? carried : view.local, CloudMetres, vec2(0.6, 0.8)), 2.0 * CloudMetres).a;
+    float swash = site.swash + 0.45 * (water.clouds - 0.5);
+    water.wake = WakeAt(site.s, swash, Blur(view));
+    water.wake.cover *= 1.0 + 1.5 * (water.clouds - 0.5) * (1.0 - 0.6 * water.wake.cover);
+    water.pattern = FoamPattern(view, carried, floor(SwashPhase(site.s) - min(PassPhase(swash), position)));
+
+    float behind = front - swash + 0.07 * (water.pattern.y - 0.5);
+    water.present = Ablated(AblateWater) ? 0.0 : smoothstep(0.0, 0.012 + Blur(view), behind);
+    water.depth = (max(_LD_TideLevel - site.height, 0.0) + _LD_Swash.w * clamp(behind, 0.0, SwashReach() + 1.0)) * water.present;
+    float gusts = 0.5 + 0.5 * Noise2(vec2(site.s * 0.012, dot(view.world.xz, Sea) * 0.035 + 0.03 * _LD_Time), 351u);
+    water.ripples = RipplesAt(view, carried, water.depth, water.wake.fresh, gusts);
+    return water;
+}
+
+// The share of the bed's light that comes through, down and up again.
+vec3 Transmittance(View view, float depth)
+{
+    const vec4 Sheltered = vec4(0.75, 0.3, 0.28, 0.02);
+    vec4 deep = _LD_Bore.z > 0.5 ? _LD_WaterDeep : Sheltered;
+    float bentUp = sqrt(1.0 - (1.0 - view.toEye.y * view.toEye.y) / (1.33 * 1.33));
+    float turbid = min(depth, deep.w);
+    float murk = 0.45 * depth * depth;
+    return exp(-(_LD_WaterAbsorb.rgb * turbid + deep.rgb * (depth - turbid) + murk) * (1.1 + 1.0 / bentUp));
+}
+
+float Brightest(vec3 color)
+{
+    return max(max(color.r, color.g), max(color.b, 1e-6));
+}
+
+// A layer has one alpha for all three colours; the bed makes up the difference.
+vec3 BedTint(View view, Water water)
+{
+    vec3 through = Transmittance(view, min(water.depth, 2.0));
+    return through / Brightest(through);
+}
+
+// Metres by which the ripples shift the bed.
+vec2 Refraction(Water water)
+{
+    return water.ripples.rise * 0.45 * min(water.depth, 0.6);
+}
+
+// The sunlight on the bed, 1 on average: two nets of bright lines that cross.
+float Caustics(View bed, Water water)
+{
+    const float Metres = 5.0;
+    float strength = smoothstep(0.015, 0.16, water.depth) * (1.0 - 0.8 * min(water.wake.cover, 1.0));
+    if (strength <= 0.0 || Ablated(AblateCaustics)) return 1.0;
+    vec2 at = bed.local + 0.25 * water.ripples.rise;
+    vec2 drift = fract(_LD_Time * vec2(0.031, 0.023));
+    float first = Detail(_FoamMap, bed, Lay(at, Metres, vec2(-0.96, 0.28)) - vec2(drift.x, 0.0), Metres).b;
+    float second = Detail(_FoamMap, bed, Lay(at, 1.4 * Metres, vec2(-0.6, 0.8)) - vec2(drift.y, 0.0), 1.4 * Metres).b;
+    return mix(1.0, 2.3 * first + 1.7 * second, strength);
+}
+
+// What falls on level water.
+vec3 Daylight(View view, float shadow)
+{
+    const vec3 Up = vec3(0.0, 1.0, 0.0);
+    return FillLight(Up) + SunDiffuse(Up) * shadow + TorchLight(view.world, Up);
+}
+
+// The light that deep water sends back up.
+vec3 DeepColor(View view, float shadow)
+{
+    return _LD_WaterScatter.rgb * Daylight(view, shadow) * 0.22;
+}
+
+// The sky, the sun and the torch in the surface (rgb), and how much of what lies beneath that hides (a).
+vec4 Reflection(View view, vec2 rise, float roughness, float unseen, float shadow)
+{
+    // Of waves too small to see, those that face the eye hide the others. They show a higher, darker sky.
+    vec2 leaning = -view.toEye.xz * (1.25 * sqrt(unseen) * (1.0 - view.toEye.y));
+    vec3 seen = NormalOf(rise + leaning);
+    vec3 mirrored = reflect(-view.toEye, seen);
+    mirrored.y = abs(mirrored.y);
+    float headOn = mix(0.02, _LD_Rain.z, _LD_Rain.x);
+    float fresnel = SkyFresnel(max(dot(seen, view.toEye), 0.4 * view.toEye.y + 0.02), roughness, headOn);
+    vec3 sky = Ablated(AblateSkyReflection) ? vec3(0.0) : SkyReflection(mirrored, roughness);
+
+    // A slope's variance is half the square of the lobe's width, which is the square of its roughness.
+    float lobe = pow(roughness * roughness * roughness * roughness + 1.2 * unseen + 1e-4, 0.25);
+    vec3 normal = NormalOf(rise);
+    vec3 toTorch;
+    vec3 torch = TorchBeam(view.world, toTorch);
+    return vec4(sky * fresnel + SunSpecular(normal, view.toEye, lobe, 0.02) * shadow +
+                    torch * Highlight(normal, view.toEye, toTorch, max(lobe, 0.25), 0.02),
+                fresnel);
+}
+
+vec3 FoamColor(View view, Water water, vec3 normal, float shadow)
+{
+    // Light wanders far inside foam, so its shading is soft.
+    vec3 sun = SunLight() * (shadow * clamp(0.75 * dot(normal, _LD_SunDir.xyz) + 0.16, 0.0, 1.0));
+    vec3 lit = (FillLight(normal) * 1.15 + sun + TorchLight(view.world, normal)) * mix(0.62, 0.82, water.pattern.y);
+    float sparks = 0.3 + water.pattern.y * water.pattern.y * 1.4;
+    return lit + _LD_Bio.rgb * (0.3 * _LD_Bio.w * (0.12 + water.wake.fresh) * sparks);
+}
+
+// `top` over `under`, both with their alpha multiplied in.
+vec4 Over(vec4 top, vec4 under)
+{
+    return top + under * (1.0 - top.a);
+}
+
+// The surface and its foam, without the water beneath.
+vec4 SurfaceLayer(View view, Water water, Film film, float shadow)
+{
+    vec2 level = film.rise * (1.0 - smoothstep(0.0, 0.012, water.depth));
+    float roughness = mix(film.roughness, 0.05, water.present);
+    vec2 rise = level + water.ripples.rise + RainRise(view) * (1.0 - 2.0 * roughness);
+    vec4 mirror = Reflection(view, rise, roughness, water.ripples.unseen, shadow) * mix(film.share, 1.0, water.present);
+
+    float foam = Ablated(AblateFoam) ? 0.0 : FoamOpacity(view, water.pattern, water.wake.cover) * water.present;
+    return Over(vec4(FoamColor(view, water, NormalOf(rise), shadow), 1.0) * foam, mirror);
+}
+
+vec4 WaterLayer(View view, Water water, Film film, float shadow)
+{
+    vec3 through = Transmittance(view, water.depth);
+    vec4 body = vec4(DeepColor(view, shadow), 1.0) * (1.0 - Brightest(through));
+    // Bubbles and stirred sand cloud the water under the foam.
+    float milk = 0.3 * min(water.wake.cover, 1.0) * smoothstep(0.0, 0.15, water.depth);
+    body = Over(vec4(Daylight(view, shadow) * vec3(0.3, 0.36, 0.31), 1.0) * milk, body);
+    return Over(SurfaceLayer(view, water, film, shadow), body);
+}
+
+// The share of the layer that the sea's surface draws. Far off the ground's grid is too coarse to go by the depth,
+// and the surface draws all of it that shows.
+float SeaShare(View view, Site site)
+{
+    return max(smoothstep(0.003, 0.03, _LD_TideLevel - site.height), smoothstep(20.0, 40.0, view.range));
+}
+
+// What the ground must draw, so that with the sea's share over it the layer is whole.
+vec4 LeftToGround(vec4 layer, float seaShare)
+{
+    return layer * (1.0 - seaShare) / max(1.0 - seaShare * layer.a, 1e-4);
+}
+
+// The air before a layer. What shows through it has its own.
+vec4 ThroughAir(vec4 layer, vec3 world)
+{
+    vec4 air = AirTo(world, 1.0);
+    return vec4(layer.rgb * air.a + air.rgb * layer.a, layer.a);
+}
+#endif
