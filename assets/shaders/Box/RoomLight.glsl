@@ -58,10 +58,10 @@ float SoftShadow(vec3 p, vec3 normal, Place place)
     float thrown = place.inside ? 0.7 * p.z : 2.2 * DistanceFromCase(p.xy);
     float radius = WindowSpread * min(thrown, 0.16) + _ShadowShape.w;
     vec3 across = abs(normal.z) > 0.5 ? vec3(1, 0, 0) : vec3(0, 0, 1);
-    mat3 toMap = mat3(_WorldToShadowFar);
+    mat3 toMap = mat3(_EyeToShadowFar);
     vec3 stepA = toMap * across * radius, stepB = toMap * cross(normal, across) * radius;
     vec3 lifted = p + (normal * 1.2 + _ShadowToSun.xyz * 0.5) * _ShadowShape.w;
-    vec3 centre = (_WorldToShadowFar * vec4(_Origin, 1.0)).xyz + toMap * lifted;
+    vec3 centre = (_EyeToShadowFar * vec4(_Origin - _CameraPosition.xyz, 1.0)).xyz + toMap * lifted;
 
     float lit = 0.0;
     for (int i = 0; i < ShadowTaps; ++i) {
