@@ -1,0 +1,67 @@
+#include "Beach/Model/BeachFunction.h"
+#include "Beach/Scenery/EndlessHeadlands.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Graphics.h"
+#include "Engine/Render/Material.h"
+#include "Support/EngineTest.h"
+
+namespace Quillmarsh::Testing {
+namespace {
+
+using namespace Beach;
+using namespace Beach::BeachFunction;
+
+constexpr BeachParams Default = BeachParams::Default();
+
+class Headlands : public EngineTest {
+protected:
+    const HeadlandSite site = Headland(Default, 1);
+    const EndlessHeadlands::Head head = EndlessHeadlands::MakeHead(Default, 1, site.c, site.reach, site.halfLen);
+};
+
+TEST_F(Headlands, TheRockThatIsDrawnIsTheRockThatBlocks)
+{
+    ASSERT_TRUE(site.exists);
+    for (const auto& [near, rows] : {std::pair(true, 70u), std::pair(false, 22u)}) {
+        const MeshData mesh = EndlessHeadlands::Build(Default, head, near);
+        ASSERT_EQ(mesh.positions.size() % rows, 0u);
+        const std::size_t middle = mesh.positions.size() / rows / 2 * rows;
+        const Vec3 before = head.origin + mesh.positions[middle];  // 1.5 m before the foot
+        const Vec3 top = head.origin + mesh.positions[middle + rows / 2];
+
+        EXPECT_LT(before.y, Height(Default, Flat(before)));
+        EXPECT_FALSE(EndlessHeadlands::InRock(Default, Flat(before), 1.3f));
+        EXPECT_TRUE(EndlessHeadlands::InRock(Default, Flat(before), 1.7f));
+        EXPECT_GT(top.y, 5);
+        EXPECT_GT(mesh.normals[middle + rows / 2].y, 0);
+        EXPECT_TRUE(EndlessHeadlands::InRock(Default, Flat(top), 0));
+    }
+}
+
+TEST_F(Headlands, GainDetailAsTheCameraNearsWithoutEverVanishingAndGoWhenFarBehind)
+{
+    auto& headlands = Scene::Create("Headlands").Add<EndlessHeadlands>();
+    headlands.material = Material::Load("Rock");
+    headlands.range = 300;
+    headlands.nearDistance = 100;
+    auto& camera = Scene::Create("Camera").Add<Camera>();
+    const auto trianglesFrom = [&](float s) {
+        const Vec3 eye = AtHeight(WaterlinePoint(Default, s, false), 2);
+        camera.Object().SetPose(eye, LookRotation(head.origin - 100.0f * AtHeight(Sea, 0) - eye));
+        Draw();
+        return Graphics::Stats().triangles;
+    };
+
+    const auto coarse = trianglesFrom(site.c - 250);
+    EXPECT_GT(coarse, 2000);
+    EXPECT_EQ(trianglesFrom(site.c), coarse);
+    EXPECT_GT(trianglesFrom(site.c), 8 * coarse);
+
+    const int meshes = LiveResources.meshes;
+    headlands.range = 0;
+    trianglesFrom(-400);
+    EXPECT_LT(LiveResources.meshes, meshes);
+}
+
+}  // namespace
+}  // namespace Quillmarsh::Testing
