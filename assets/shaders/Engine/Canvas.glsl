@@ -6,6 +6,8 @@ VARYING vec4 vColor;
 VARYING vec2 vTexel;
 
 #ifdef FRAGMENT
+const float Gamma = 2.2;
+
 uniform sampler2D _Atlas;
 
 // The colour in gamma space, with straight alpha. Where a pixel covers several texels, four taps average them,

@@ -10,9 +10,7 @@ void main()
 {
     vColor = inColor;
     vTexel = inUv;
-    // The offset is projected apart from the origin: far out in the world, their sum is too coarse for small letters.
-    mat4x3 toWorld = ObjectToWorld();
-    gl_Position = WorldToClip(toWorld[3]) + _WorldToClip * vec4(toWorld * vec4(inPosition, 0.0), 0.0);
+    gl_Position = ObjectToClip(ObjectToWorld(), inPosition);
 }
 #else
 out vec4 outColor;
@@ -20,6 +18,6 @@ out vec4 outColor;
 void main()
 {
     vec4 color = CanvasColor();
-    outColor = vec4(pow(color.rgb, vec3(2.2)), color.a);
+    outColor = vec4(pow(color.rgb, vec3(Gamma)), color.a);
 }
 #endif

@@ -16,15 +16,15 @@ void main()
 #else
 out vec4 outColor;
 
-// The colour mixed as light over a grey, both in gamma space, with a gamma of 2.
+// The colour mixed as light over a grey, both in gamma space.
 vec3 OverGrey(vec4 color, float grey)
 {
-    return sqrt(mix(vec3(grey * grey), color.rgb * color.rgb, color.a));
+    return pow(mix(vec3(pow(grey, Gamma)), pow(color.rgb, vec3(Gamma)), color.a), vec3(1.0 / Gamma));
 }
 
 // An alpha is a share of light, but the picture holds gamma-space values and blending can only scale and add to
 // them. So the scale and the addend are chosen to give the right answer over a dark and over a bright background;
-// between and beyond the two it is off by a few levels at most, and at alpha 0 and 1 not at all.
+// between and beyond the two it is off by some ten levels at worst, and at alpha 0 and 1 not at all.
 void main()
 {
     const float Dark = 0.2, Bright = 0.8;

@@ -9,38 +9,45 @@ namespace {
 constexpr int Gutter = 2;
 constexpr int ShelfStep = 8;
 
-/// White, with the coverage as alpha, inside a clear margin.
-Image ToImage(const GlyphBitmap& bitmap, int margin)
-{
-    Image image(bitmap.size.x + 2 * margin, bitmap.size.y + 2 * margin);
-    std::ranges::fill(image.pixels, Image::Pixel{255, 255, 255, 0});
-    for (int y = 0; y < bitmap.size.y; ++y)
-        for (int x = 0; x < bitmap.size.x; ++x)
-            image.At(x + margin, y + margin)[3] = bitmap.coverage[y * bitmap.size.x + x];
-    return image;
-}
+/// A glyph's coverage inside a clear margin, the bottom row first.
+struct Coverage {
+    Int2 size;
+    std::vector<float> values;
 
-/// Spreads the alpha along one axis with a raised cosine, which is bell-shaped and ends exactly at the radius.
-Image Blurred(const Image& image, int radius, Int2 axis)
-{
-    std::vector<float> weights;
-    for (int i = -radius; i <= radius; ++i)
-        weights.push_back((1 + std::cos(Pi * i / (radius + 1))) / (2 * (radius + 1)));
-
-    Image blurred = image;
-    const Int2 last{image.width - 1, image.height - 1};
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            float sum = 0;
-            for (int i = -radius; i <= radius; ++i) {
-                const Int2 from = clamp(Int2(x, y) + axis * i, Int2(0), last);
-                sum += image.At(from.x, from.y)[3] * weights[i + radius];
-            }
-            blurred.At(x, y)[3] = RoundToEven<std::uint8_t>(sum);
-        }
+    Coverage(const GlyphBitmap& bitmap, int margin) : size(bitmap.size + 2 * margin), values(size.x * size.y)
+    {
+        for (int y = 0; y < bitmap.size.y; ++y)
+            for (int x = 0; x < bitmap.size.x; ++x)
+                values[(y + margin) * size.x + x + margin] = bitmap.coverage[y * bitmap.size.x + x] / 255.0f;
     }
-    return blurred;
-}
+
+    /// With a raised cosine, which is bell-shaped and ends exactly at the radius. The margin must be wider than that.
+    /// The result peaks at 1, so that a thin letter gets as deep a shadow as a bold one.
+    void Blur(int radius)
+    {
+        for (const int stride : {1, size.x}) {
+            std::vector<float> spread(values.size());
+            for (int i = -radius; i <= radius; ++i) {
+                const float weight = 1 + std::cos(Pi * i / (radius + 1));
+                for (int at = radius * stride; at < std::ssize(values) - radius * stride; ++at)
+                    spread[at + i * stride] += values[at] * weight;
+            }
+            values = std::move(spread);
+        }
+        const float peak = std::ranges::max(values);
+        for (float& value : values)
+            value /= peak;
+    }
+
+    /// White, with the coverage as alpha.
+    Image ToImage() const
+    {
+        Image image(size.x, size.y);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            image.pixels[i] = {255, 255, 255, RoundToEven<std::uint8_t>(values[i] * 255)};
+        return image;
+    }
+};
 
 }  // namespace
 
@@ -66,9 +73,9 @@ Atlas::Glyph Atlas::Find(const GlyphKey& key)
     const GlyphBitmap bitmap = key.font->Rasterize(key.id, key.pixelsPerEm, static_cast<float>(key.shift) / ShiftSteps);
     if (bitmap.coverage.empty()) return {};
     const int margin = key.blur + 1;
-    Image image = ToImage(bitmap, margin);
-    if (key.blur > 0) image = Blurred(Blurred(image, key.blur, {1, 0}), key.blur, {0, 1});
-    return entry->second = {Add(image), Vec2(bitmap.corner - margin)};
+    Coverage coverage(bitmap, margin);
+    if (key.blur > 0) coverage.Blur(key.blur);
+    return entry->second = {Add(coverage.ToImage()), Vec2(bitmap.corner - margin)};
 }
 
 Rect Atlas::Add(const Image& image)

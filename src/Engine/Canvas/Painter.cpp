@@ -12,6 +12,8 @@ namespace {
 constexpr float MostPixelsPerEm = 256;
 /// Larger glyphs gain nothing from being made for each place of the pen.
 constexpr float MostShiftedPixelsPerEm = 64;
+/// A wider blur is made coarser and stretched, which looks the same.
+constexpr float MostBlurTexels = 8;
 
 PerRun<Atlas> s_atlas;
 
@@ -89,7 +91,8 @@ void Painter::Draw(const SpritePtr& sprite, const UiFrame& frame, Color color)
 
 void Painter::Draw(std::uint32_t glyph, Vec2 pen, const Lettering& lettering)
 {
-    const float density = std::min(_pixelsPerUnit, MostPixelsPerEm / lettering.size);
+    float density = std::min(_pixelsPerUnit, MostPixelsPerEm / lettering.size);
+    if (lettering.blur > 0) density = std::min(density, MostBlurTexels / lettering.blur);
     Atlas::GlyphKey key{lettering.font, glyph, lettering.size * density, 0, RoundToEven(lettering.blur * density)};
     if (_snap && lettering.scale == 1 && key.blur == 0) {
         // Texels fall on pixels; what the pen's place lacks of a whole pixel is made into the glyph.

@@ -4,7 +4,7 @@
 
 namespace Quillmarsh::inline Engine {
 
-void RowLayout::Arrange() const
+float RowLayout::Arrange() const
 {
     const auto forEachRect = [this](auto&& visit) {
         for (const SceneObject* child : Object().Children())
@@ -22,6 +22,7 @@ void RowLayout::Arrange() const
         rect.Place(alignment, {0, alignment.y}, {x, 0}, rect.size);
         x += rect.size.x + spacing;
     });
+    return width;
 }
 
 }  // namespace Quillmarsh::inline Engine

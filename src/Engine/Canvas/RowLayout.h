@@ -10,8 +10,8 @@ public:
     float spacing = 0;
     Vec2 alignment = Anchor::Centre;
 
-    /// Places the children's rects. The canvas does so before it looks at them.
-    void Arrange() const;
+    /// Places the children's rects and returns the row's width. The canvas calls it before it looks at them.
+    float Arrange() const;
 };
 
 }  // namespace Quillmarsh::inline Engine

@@ -37,6 +37,14 @@ UiRect& UiRect::Span(Vec2 min, Vec2 max, Insets insets)
     return *this;
 }
 
+void UiRect::DestroyChildren()
+{
+    for (SceneObject* child : Object().Children()) {
+        child->SetActive(false);
+        child->Destroy();
+    }
+}
+
 UiFrame UiRect::Within(const UiFrame& parent) const
 {
     const Vec2 span = (anchorMax - anchorMin) * parent.rect.Size();

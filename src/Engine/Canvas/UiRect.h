@@ -57,6 +57,9 @@ public:
     /// Makes it fill a part of the parent, less the insets.
     UiRect& Span(Vec2 min, Vec2 max, Insets insets = {});
 
+    /// Hides what is inside it at once, and destroys it at the end of the frame.
+    void DestroyChildren();
+
     UiFrame Within(const UiFrame& parent) const;
     /// As things stand now; there is no layout pass to wait for.
     UiFrame Frame() const;

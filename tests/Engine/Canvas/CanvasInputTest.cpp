@@ -1,0 +1,163 @@
+#include "CanvasFixture.h"
+#include "Engine/Canvas/Button.h"
+#include "Engine/Canvas/FadeGroup.h"
+#include "Engine/Canvas/InputField.h"
+#include "Engine/Platform/Device.h"
+
+namespace Quillmarsh::Testing {
+namespace {
+
+using InputEvents::Key;
+using Typed = InputEvents::Text;
+
+using CanvasLayout = CanvasFixture;
+
+TEST_F(CanvasLayout, RectsFollowAnchorsInsetsAndScale)
+{
+    UiRect& half = UiRect::Create(canvas.Object(), "half").Span({0.5f, 0}, {1, 1}, {10, 5, 20, 15});
+    UiRect& corner = UiRect::Create(half.Object(), "corner").Place({1, 1}, {1, 1}, {-4, -2}, {20, 10});
+    EXPECT_EQ(half.OnScreen(), (Rect{180, 10, 100, 140}));
+    EXPECT_EQ(corner.OnScreen(), (Rect{232, 126, 40, 20}));
+    EXPECT_EQ(half.ScreenToLocal({240, 60}), Vec2(5, -10));
+
+    half.scale = 0.5f;
+    EXPECT_EQ(corner.OnScreen(), (Rect{231, 103, 20, 10}));
+
+    canvas.scaling->minimumWidth = 640;
+    EXPECT_EQ(canvas.Whole().rect.Size(), Vec2(640, 360));
+}
+
+using CanvasPointer = CanvasFixture;
+
+TEST_F(CanvasPointer, MeetsTheTopmostTargetThatTakesInput)
+{
+    Picture& sorted = PutTarget(canvas, {0, 0, 10, 10});
+    sorted.Object().Add<Canvas>().sortingOrder = 50;
+    Picture& under = PutTarget(canvas, {0, 0, 100, 50});
+    UiRect& screen = UiRect::Create(canvas.Object(), "screen").Stretch();
+    auto& group = screen.Object().Add<FadeGroup>();
+    Picture& over = PutTarget(screen, {50, 0, 100, 50});
+    Put<Picture>(canvas, {0, 0, 160, 90});
+
+    EXPECT_EQ(Canvas::HitTest({10, 10}), &sorted);
+    EXPECT_EQ(Canvas::HitTest({50, 10}), &under);
+    EXPECT_EQ(Canvas::HitTest({150, 10}), &over);
+    EXPECT_EQ(Canvas::HitTest({150, 110}), nullptr);
+
+    group.alpha = 0;
+    EXPECT_EQ(Canvas::HitTest({150, 10}), &over) << "a screen takes input from the start of its fade";
+    group.blocksInput = false;
+    EXPECT_EQ(Canvas::HitTest({150, 10}), &under);
+    under.Object().SetActive(false);
+    EXPECT_EQ(Canvas::HitTest({150, 10}), nullptr);
+}
+
+TEST_F(CanvasPointer, ClicksAButtonOnlyByPressAndReleaseOnIt)
+{
+    auto& button = PutTarget(canvas, {10, 10, 40, 20}).Object().Add<Button>();
+    auto& group = canvas.Object().Add<FadeGroup>();
+    int clicks = 0;
+    button.OnClick.Listen(button, [&] { ++clicks; });
+    constexpr Vec2 On{40, 40}, Off{200, 40};
+
+    Drag(On, Off);
+    Drag(Off, On);
+    group.interactable = false;
+    Tap(On);
+    EXPECT_EQ(clicks, 0);
+
+    group.interactable = true;
+    button.OnClick.Listen(button, [&] { canvas.Area().DestroyChildren(); });
+    Tap(On);
+    Tap(On);
+    EXPECT_EQ(clicks, 1);
+}
+
+class InputFieldTest : public CanvasFixture {
+protected:
+    InputFieldTest()
+    {
+        label.alignment = Anchor::MiddleLeft;
+        field.OnEndEdit.Listen(field, [this](const std::string& value) { ended.push_back(value); });
+        Step();
+    }
+
+    void Send(const std::vector<InputEvents::Any>& events)
+    {
+        for (const InputEvents::Any& event : events)
+            Input::Feed(event);
+        Step();
+    }
+
+    Vec2 GapBefore(int character) const { return {2 * label.Layout().OffsetOf(character), 20}; }
+
+    Picture& frame = PutTarget(canvas, {0, 0, 100, 30});
+    Text& label = Put<Text>(frame, {0, 0, 100, 30});
+    Text& placeholder = Put<Text>(frame, {0, 0, 100, 30});
+    InputField& field = frame.Object().Add<InputField>(label, placeholder);
+    std::vector<std::string> ended;
+};
+
+TEST_F(InputFieldTest, EditsByCharacter)
+{
+    const std::pair<std::vector<InputEvents::Any>, std::string> cases[] = {
+        {{Key{EditKey::Backspace}, Key{EditKey::Backspace}}, "Bj"},
+        {{Key{EditKey::Home}, Key{EditKey::Backspace}, Key{EditKey::Delete}}, "jör"},
+        {{Key{EditKey::Left}, Typed{"ß"}}, "Bjößr"},
+        {{Key{EditKey::Left, true}, Key{EditKey::Left, true}, Typed{"x"}}, "Bjx"},
+        {{Key{EditKey::SelectAll}, Key{EditKey::Left}, Key{EditKey::Right}, Typed{"."}}, "B.jör"},
+        {{Key{EditKey::Left, true}, Key{EditKey::Cut}, Key{EditKey::Home}, Key{EditKey::Paste}}, "rBjö"},
+        {{Typed{"\t1\n\xff" "2345"}}, "Björ12"},
+        {{Key{EditKey::SelectAll}, Typed{"!"}}, "Björ"},
+        {{Typed{"n"}, Key{EditKey::Escape}, Typed{"n"}}, "Björ"},
+    };
+    field.SetCharacterLimit(6);
+    field.SetFilter([](char32_t typed) { return typed == U'!' ? std::nullopt : std::optional(typed); });
+    for (const auto& [events, value] : cases) {
+        field.SetValue("Björ");
+        field.BeginEditing();
+        Send(events);
+        Send({Key{EditKey::Enter}});
+        EXPECT_EQ(std::exchange(ended, {}), std::vector{value});
+        EXPECT_EQ(label.text, value);
+    }
+}
+
+TEST_F(InputFieldTest, ThePointerPlacesTheCaretSelectsAndEndsTheEditing)
+{
+    Send({Typed{"nobody listens"}});
+    EXPECT_TRUE(placeholder.Enabled());
+    field.SetValue("sea glass");
+    EXPECT_FALSE(placeholder.Enabled());
+
+    Tap(GapBefore(3));
+    EXPECT_TRUE(Input::Typing());
+    Send({Typed{"s"}});
+    Drag(GapBefore(10), GapBefore(5));
+    Device::SetClipboard("foam");
+    Send({Key{EditKey::Paste}});
+    Tap({300, 150});
+    EXPECT_EQ(ended, std::vector<std::string>{"seas foam"});
+    EXPECT_FALSE(Input::Typing());
+}
+
+TEST_F(InputFieldTest, KeepsTheCaretOfALongLineInView)
+{
+    field.BeginEditing();
+    Send({Typed{"a line far too long for its field"}});
+    EXPECT_NEAR(frame.Object().FindBelow("Caret")->Get<UiRect>()->OnScreen().Centre().x, 200, 0.01f);
+    Send({Key{EditKey::Home}});
+    EXPECT_EQ(label.scroll, 0);
+}
+
+TEST_F(InputFieldTest, HandsOverWhatWasTypedWhenItIsTakenAway)
+{
+    field.BeginEditing();
+    Send({Typed{"Ann"}});
+    canvas.Area().DestroyChildren();
+    EXPECT_EQ(ended, std::vector<std::string>{"Ann"});
+    EXPECT_FALSE(Input::Typing());
+}
+
+}  // namespace
+}  // namespace Quillmarsh::Testing
