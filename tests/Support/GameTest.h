@@ -31,6 +31,21 @@ protected:
         if (const Result<> started = game.Start(); !started) throw std::runtime_error(started.Reason());
     }
 
+    /// Presses an interface object, and waits for the screens to settle.
+    void Press(std::string_view name)
+    {
+        if (const Result<> pressed = game.Press(name); !pressed) throw std::runtime_error(pressed.Reason());
+        game.Wait(0.4);
+    }
+
+    /// Starts the game and presses "Begin".
+    void StartWalk()
+    {
+        Start();
+        Press("Begin");
+        game.Wait(1.2);
+    }
+
     LogWatch log;
     Drive::GameDriver game;
 };

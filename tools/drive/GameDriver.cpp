@@ -14,6 +14,7 @@
 #include "Engine/Render/Graphics.h"
 #include "Engine/Scene/Scene.h"
 #include "Scenes/Scenes.h"
+#include "Screens.h"
 
 #include <thread>
 
@@ -176,6 +177,14 @@ void GameDriver::Type(const std::string& text)
 {
     Input::Feed(InputEvents::Text{text});
     Step();
+}
+
+Result<> GameDriver::Press(std::string_view name)
+{
+    const std::optional<Vec2> point = PointOfTarget(name);
+    if (!point) return Failure{"nothing named '" + std::string(name) + "' takes input"};
+    Tap(*point);
+    return {};
 }
 
 Result<> GameDriver::Stand(float s, float up, float yaw, float pitch)

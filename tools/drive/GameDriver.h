@@ -53,6 +53,8 @@ public:
     /// Spreads two fingers about the middle of the screen to `factor` times their distance.
     void Pinch(float factor);
     void Type(const std::string& text);
+    /// Taps the interface object of that name (see `PointOfTarget`); fails when none takes input.
+    Result<> Press(std::string_view name);
 
     /// Puts the walker `s` metres along the shore and `up` metres inland of the present water line.
     Result<> Stand(float s, float up, float yaw, float pitch);

@@ -118,6 +118,7 @@ constexpr Command Commands[] = {
     {"wheel", When::AfterStart, [](Call& c) { c.game.Wheel(c.Number()); }},
     {"pinch", When::AfterStart, [](Call& c) { c.game.Pinch(c.Number<float>(0)); }},
     {"type", When::AfterStart, [](Call& c) { c.game.Type(c.Text()); }},
+    {"press", When::AfterStart, [](Call& c) { Require(c.game.Press(c.Text())); }},
     {"stand", When::AfterStart, Stand},
     {"shot", When::AfterStart, [](Call& c) { Require(c.game.Shot(c.Text())); }},
     {"pause", When::AfterStart, [](Call& c) { c.game.App().Pause(); }},

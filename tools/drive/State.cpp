@@ -1,6 +1,7 @@
 #include "State.h"
 
 #include "Beach/Model/BeachFunction.h"
+#include "Demo/Display/DemoShelf.h"
 #include "Demo/Shore/ShoreClient.h"
 #include "Demo/Walker/WalkBegun.h"
 #include "Demo/Walker/WalkerBody.h"
@@ -8,6 +9,7 @@
 #include "Engine/Scene/Scene.h"
 #include "LookDev/Look/LookDevProfileApplier.h"
 #include "LookDev/Look/Weather.h"
+#include "Screens.h"
 
 namespace Quillmarsh::Drive {
 namespace {
@@ -49,6 +51,10 @@ Json GameState()
     state["tide"] = ToJson(Beach::BeachFunction::TideLevel);
     state["weather"] = ToJson(LookDev::Weather::Today);
     state["walker"] = Walker();
+    const auto* shelf = Scene::First<Demo::DemoShelf>();
+    state["shelfOpen"] = shelf && shelf->IsOpen();
+    state["boxOpen"] = shelf && shelf->BoxOpen();
+    state["texts"] = VisibleTexts();
     state["frame"] = Frame();
     return state;
 }

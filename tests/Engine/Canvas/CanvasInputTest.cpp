@@ -107,7 +107,9 @@ TEST_F(InputFieldTest, EditsByCharacter)
         {{Key{EditKey::Left, true}, Key{EditKey::Left, true}, Typed{"x"}}, "Bjx"},
         {{Key{EditKey::SelectAll}, Key{EditKey::Left}, Key{EditKey::Right}, Typed{"."}}, "B.jör"},
         {{Key{EditKey::Left, true}, Key{EditKey::Cut}, Key{EditKey::Home}, Key{EditKey::Paste}}, "rBjö"},
-        {{Typed{"\t1\n\xff" "2345"}}, "Björ12"},
+        {{Typed{"\t1\n\xff"
+                "2345"}},
+         "Björ12"},
         {{Key{EditKey::SelectAll}, Typed{"!"}}, "Björ"},
         {{Typed{"n"}, Key{EditKey::Escape}, Typed{"n"}}, "Björ"},
     };

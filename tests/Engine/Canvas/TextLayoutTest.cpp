@@ -69,8 +69,9 @@ TEST(TextLayout, BestFitTakesTheLargestSizeThatKeepsWordsWhole)
 TEST(TextLayout, TakesAnyBytes)
 {
     const TextStyle style{.wrap = true, .truncate = true, .bestFit = BestFit{50, 150}};
-    for (const std::string& text : {std::string(16 << 20, 'W'), std::string(5000, '\n'), std::string("\xff\xc3(\0\r", 5),
-                                    std::string("<b>{0}%s</b> \u202eשלום 🐚 e\u0301\u0301\u0301")}) {
+    for (const std::string& text :
+         {std::string(16 << 20, 'W'), std::string(5000, '\n'), std::string("\xff\xc3(\0\r", 5),
+          std::string("<b>{0}%s</b> \u202eשלום 🐚 e\u0301\u0301\u0301")}) {
         const TextLayout layout = TextLayout::Of(text, style, {964, 224});
         EXPECT_LE(layout.Extent().x, 964);
         EXPECT_LE(layout.Extent().y, 224);
