@@ -18,6 +18,9 @@ using namespace LookDev;
 /// The visible clouds come from the cube too, and want more texels than reflections do.
 constexpr int SkyCubeSize = 512;
 
+/// Heather, rough pasture, dune grass and bare rock, for the skyline's four layers.
+constexpr Color LandColours[] = {{0.34f, 0.32f, 0.27f}, {0.38f, 0.38f, 0.24f}, {0.42f, 0.41f, 0.28f}, {0.3f, 0.28f, 0.26f}};
+
 LookDevProfileApplier& AddLight()
 {
     SceneObject& look = Scene::Create("Look");
@@ -48,7 +51,9 @@ void AddDay(LookDevProfileApplier& applier, Shore shore)
 void AddHorizon()
 {
     SceneObject& horizon = Scene::Create("Horizon");
-    horizon.Add<Beach::EndlessSkyline>();
+    auto& skyline = horizon.Add<Beach::EndlessSkyline>();
+    for (std::size_t i = 0; i < std::size(LandColours); ++i)
+        skyline.layers[i].colour = LandColours[i];
     horizon.Add<Beach::EndlessShips>();
 }
 

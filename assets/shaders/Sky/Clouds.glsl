@@ -7,11 +7,13 @@
 
 const float PlanetRadius = 1800.0;  // Smaller than the Earth, so that the layer meets the horizon sooner.
 const float CloudBase = 1.0;
-const float CloudDepth = 0.75;
+const float CloudDepth = 0.6;
 const float CirrusHeight = 6.0;
-const float CloudMapSpan = 20.0;
-const float PuffMapSpan = 3.1;
-const int CloudSteps = 20;
+const float CloudMapSpan = 15.0;
+const float PuffMapSpan = 2.4;
+const vec2 Shear = vec2(0.25, -0.2);  // The wind leans the heaps over.
+const int CloudSteps = 32;
+const float Opaque = 0.96;
 
 float DistanceToHeight(float rise, float height)
 {
@@ -25,42 +27,61 @@ vec2 CloudTravel()
     return Downwind * (0.004 * _LD_Time + 0.5 * _LD_CloudDrift);
 }
 
-// How deep a point lies in a heap; negative outside. `height` runs from 0 to 1 through the layer.
-float CloudField(vec2 ground, float height, float lod)
+// How deep a point lies in a heap; negative outside. Its y runs from 0 to 1 through the layer.
+float CloudField(vec3 p, float lod)
 {
-    float heap = textureLod(_CloudMap, ground / CloudMapSpan, lod - 1.5).r;
-    vec4 slices = max(1.0 - abs(fract(height * 1.1 - vec4(0.0, 0.25, 0.5, 0.75) + 0.5) - 0.5) * 4.0, 0.0);
-    float puff = dot(textureLod(_PuffMap, ground / PuffMapSpan, lod) - 0.5, slices);
-    float threshold = mix(0.72, 0.12, _LD_Clouds.x);
-    float dome = 0.26 * height * height + 1.2 * max(0.1 - height, 0.0);
-    return heap - threshold - dome + puff * mix(0.13, 0.26, height);
+    float heap = textureLod(_CloudMap, (p.xz + p.y * Shear) / CloudMapSpan, 0.0).r;
+    vec4 slices = max(1.0 - abs(fract(p.y * 1.6 - vec4(0.0, 0.25, 0.5, 0.75) + 0.5) - 0.5) * 4.0, 0.0);
+    float puff = dot(textureLod(_PuffMap, (p.xz + p.y * Shear) / PuffMapSpan, lod) - 0.5, slices);
+    float threshold = mix(0.76, 0.1, _LD_Clouds.x * (0.6 + 0.4 * _LD_Clouds.x));
+    float dome = 0.26 * p.y * p.y + 0.8 * max(0.12 - p.y, 0.0);
+    return heap - threshold - dome + puff * mix(0.14, 0.26, p.y);
 }
 
-vec4 TraceHeaps(vec3 direction, int steps)
+// The share of sunlight that reaches a point of a cloud, directly or scattered.
+float CloudLight(vec3 p, float lod)
+{
+    // A low sun comes in under the clouds and lights their bases.
+    vec3 toSun = (_LD_SunDir.xyz - vec3(0.0, 0.1, 0.0)) / vec3(1.0, CloudDepth, 1.0);
+    float blocked = 0.0;
+    for (float reach = 0.05; reach < 0.6; reach *= 3.0)
+        blocked += max(CloudField(p + toSun * reach, lod) + 0.015, 0.0);
+    blocked /= mix(0.1, 0.75, _LD_Clouds.x * _LD_Clouds.x);
+    return mix(0.6, 1.0, smoothstep(0.0, 0.4, p.y)) / (1.0 + blocked * (0.6 + 0.5 * blocked));
+}
+
+// Strides through clear air and creeps through a cloud's skin, then lights the cloud once, where most of it was met.
+vec4 TraceHeaps(vec3 direction)
 {
     float near = DistanceToHeight(direction.y, CloudBase);
-    float stride = (DistanceToHeight(direction.y, CloudBase + CloudDepth) - near) / float(CloudSteps);
-    float lod = max(log2(near / 5.0), 0.0);
+    float through = DistanceToHeight(direction.y, CloudBase + CloudDepth) - near;
     float size = 1.5 / _LD_Clouds.y;
-    float edge = mix(0.015, 0.3, _LD_Clouds.w * _LD_Clouds.w);
-    // A low sun comes in under the clouds and lights their bases.
-    vec3 toSun = _LD_SunDir.xyz * 0.2 - vec3(0.0, 0.035, 0.0);
+    vec2 entry = direction.xz * near * size - CloudTravel();
+    vec3 start = vec3(entry.x, 0.0, entry.y);
+    vec3 perKm = vec3(direction.x * size, 1.0 / through, direction.z * size);
 
-    vec4 clouds = vec4(0.0);
-    for (int i = 0; i < steps && clouds.w < 0.99; ++i) {
-        float height = (float(i) + 0.5) / float(CloudSteps);
-        vec2 ground = direction.xz * (near + stride * (float(i) + 0.5)) * size - CloudTravel();
-        float depth = CloudField(ground, height, lod);
-        float sunward = CloudField(ground + toSun.xz, height + toSun.y / CloudDepth, lod + 0.5);
-
-        float density = smoothstep(0.0, edge + 0.03 * stride, depth);
-        float seen = (1.0 - clouds.w) * (1.0 - exp(-density * stride * 22.0));
-        float blocked = max(sunward + 0.02, 0.0) / (0.06 + edge);
-        float light = mix(0.55, 1.0, smoothstep(0.0, 0.45, height)) / (1.0 + blocked * (1.0 + 0.5 * blocked));
-        clouds += seen * vec4(light, 1.0 - light, light * light * (1.0 - 0.7 * density), 1.0);
+    float lod = max(log2(near / 6.0), 0.0);
+    float edge = mix(0.05, 0.3, _LD_Clouds.w * _LD_Clouds.w);
+    float shortest = 0.02 + 0.018 * through;
+    // While the sun shines on the beach, the clouds had better not stand in front of it.
+    float gap = 0.15 * CheapPower(max(dot(direction, _LD_SkyDiscDir.xyz), 0.0), 200.0) * (1.0 - _LD_Clouds.x);
+    float opacity = 0.0;
+    float met = 0.0;
+    float km = 0.5 * shortest;
+    for (int i = 0; i < CloudSteps && km < through && opacity < Opaque; ++i) {
+        float depth = CloudField(start + perKm * km, lod) - gap;
+        float stride = shortest + max(-depth, 0.0) * min(1.2 * through, 3.0);
+        float seen = (1.0 - opacity) * (1.0 - exp(-smoothstep(0.0, edge, depth) * stride * 13.0));
+        opacity += seen;
+        met += seen * km;
+        km += stride;
     }
-    clouds /= max(clouds.w, 0.99);
-    return vec4(clouds.xyz * exp(-near * (0.035 + 6.0 * _LD_Haze.x)), clouds.w);
+
+    float light = CloudLight(start + perKm * met / max(opacity, 1e-5), lod);
+    opacity = min(opacity / Opaque, 1.0);
+    light = mix(1.0, light, 0.4 + 0.6 * opacity);
+    float clearness = exp(-near * (0.035 + 6.0 * _LD_Haze.x));
+    return opacity * vec4(vec3(light, 1.0 - light, light * light * (1.0 - 0.75 * opacity)) * clearness, 1.0);
 }
 
 vec4 TraceCirrus(vec3 direction)
@@ -69,13 +90,12 @@ vec4 TraceCirrus(vec3 direction)
     vec2 uv = (direction.xz * away - CloudTravel()) / 45.0;
     float wisps = textureLod(_CloudMap, uv, max(log2(away / 25.0), 0.0)).g;
     float patches = smoothstep(0.4, 0.8, textureLod(_CloudMap, uv * 0.43, 1.0).b);
-    float veil = 0.55 * wisps * patches * min(6.0 * _LD_Clouds.x, 1.0) * exp(-away * 0.014);
+    float veil = 0.4 * wisps * patches * min(6.0 * _LD_Clouds.x, 1.0) * exp(-away * 0.014);
     return veil * vec4(1.0, 0.0, 0.3, 0.6);
 }
 
-// With `wanted` false it gives none, and costs next to nothing.
-vec4 TraceClouds(vec3 direction, bool wanted)
+vec4 TraceClouds(vec3 direction)
 {
-    vec4 heaps = TraceHeaps(direction, wanted ? CloudSteps : 0);
-    return wanted ? heaps + TraceCirrus(direction) * (1.0 - heaps.w) : vec4(0.0);
+    vec4 heaps = TraceHeaps(direction);
+    return heaps + TraceCirrus(direction) * (1.0 - heaps.w);
 }

@@ -49,7 +49,7 @@ vec3 DrawShip(vec3 behind, vec3 direction, vec4 place, vec4 look)
 vec3 DrawShips(vec3 sky, vec3 direction)
 {
     const float HighestMast = 0.04;
-    int ships = abs(direction.y) < HighestMast ? int(_LD_ShipCount) : 0;
+    int ships = direction.y > -0.002 && direction.y < HighestMast ? int(_LD_ShipCount) : 0;
     for (int i = 0; i < ships; ++i)
         sky = DrawShip(sky, direction, _LD_ShipA[i], _LD_ShipB[i]);
     return sky;

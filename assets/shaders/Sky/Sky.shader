@@ -1,7 +1,7 @@
 // The sky and all that is too far away to be a mesh, from the back to the front.
 
 #pragma shader "Quillmarsh/LookDev/Sky"
-#pragma keywords LD_SKYLINE
+#pragma keywords LD_SKYLINE LD_SKY_CUBE
 #pragma property sampler2D _CloudMap black
 #pragma property sampler2D _PuffMap grey
 #pragma property sampler2D _NoiseMap grey
@@ -23,7 +23,11 @@ void main()
     vec3 direction = ViewRay(vUv);
     vec3 above = vec3(direction.x, max(direction.y, 0.0), direction.z);
 
-    vec4 clouds = CubeClouds(above) + TraceClouds(above, _LD_SkyCubeOn == 0.0 && _LD_Clouds.x > 0.0);
+#ifdef LD_SKY_CUBE
+    vec4 clouds = CubeClouds(above);
+#else
+    vec4 clouds = _LD_Clouds.x > 0.0 ? TraceClouds(above) : vec4(0.0);
+#endif
     float open = (1.0 - clouds.w) * (1.0 - clouds.w) * step(0.0, direction.y);
     vec3 color = CloudedSky(above, clouds) + (Disc(direction) + Stars(direction)) * open;
     color = mix(color, _LD_SkyGround.rgb, smoothstep(0.0, 0.15, -direction.y));

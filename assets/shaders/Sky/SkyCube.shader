@@ -25,6 +25,6 @@ vec3 PointOnFace(vec2 p)
 void main()
 {
     vec3 direction = CubeToSky(PointOnFace(gl_FragCoord.xy / _SkyCubeSize * 2.0 - 1.0));
-    outColor = TraceClouds(vec3(direction.x, max(direction.y, 0.0), direction.z), direction.y > -0.01);
+    outColor = TraceClouds(vec3(direction.x, abs(direction.y), direction.z));
 }
 #endif

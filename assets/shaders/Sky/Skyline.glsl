@@ -72,7 +72,7 @@ vec3 DrawLayer(vec3 behind, vec3 direction, int layer)
     else
         land = SeaStack(heading, gap, geo, shape);
 
-    float height = land.metres * direction.y / level;
+    float height = land.metres * max(direction.y, 0.0) / level;
     float pixel = land.metres * PixelAngle();
 
     // Spurs and gullies, and woods on the lower slopes whose crowns roughen the edge.
@@ -94,7 +94,7 @@ vec3 DrawLayer(vec3 behind, vec3 direction, int layer)
 
     // Air thins with height, and scatters blue first.
     float thinned = land.metres / (1.0 + max(height, 0.0) / 250.0);
-    vec4 air = AirAlong(normalize(vec3(direction.x, 0.1, direction.z)), thinned, _LD_Haze.z);
+    vec4 air = AirAlong(normalize(vec3(direction.x, 0.12, direction.z)), thinned, _LD_Haze.z);
     color = mix(color * air.a + air.rgb, behind, _LD_SkylineLook[layer].a);
     return mix(behind, color, cover);
 }
@@ -102,7 +102,7 @@ vec3 DrawLayer(vec3 behind, vec3 direction, int layer)
 vec3 DrawSkyline(vec3 sky, vec3 direction)
 {
     const float HighestLand = 0.3;
-    int layers = direction.y < HighestLand ? int(_LD_SkylineCount * _LD_Skyline) : 0;
+    int layers = direction.y > -0.01 && direction.y < HighestLand ? int(_LD_SkylineCount * _LD_Skyline) : 0;
     for (int layer = 0; layer < layers; ++layer)
         sky = DrawLayer(sky, direction, layer);
     return sky;

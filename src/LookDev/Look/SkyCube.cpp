@@ -11,6 +11,8 @@ namespace Quillmarsh::LookDev {
 namespace {
 
 constexpr std::string_view ShaderName = "Hidden/Quillmarsh/LookDev/SkyCube";
+/// Spares the sky shader its own tracing of the clouds.
+constexpr std::string_view Keyword = "LD_SKY_CUBE";
 constexpr int Faces = 6;
 
 // More than any of these from one frame to the next is a cut rather than weather going by.
@@ -54,6 +56,7 @@ void SkyCube::OnEnable()
 void SkyCube::OnDisable()
 {
     _hook.Disconnect();
+    Shader::SetKeyword(Keyword, false);
     SwitchOff();
     ShaderGlobals().Set("_LD_SkyCube", TexturePtr());
     _cube = nullptr;
@@ -63,6 +66,7 @@ void SkyCube::OnDisable()
 void SkyCube::BeforeCamera(const Camera& camera)
 {
     if (camera.type != CameraType::Game) return;
+    Shader::SetKeyword(Keyword, Scene::Playing());
     if (!Scene::Playing()) return SwitchOff();
     if (std::exchange(_lastFrame, Time::FrameCount()) == Time::FrameCount()) return;
 
