@@ -12,7 +12,7 @@ const float CirrusHeight = 6.0;
 const float CloudMapSpan = 15.0;
 const float PuffMapSpan = 2.4;
 const vec2 Shear = vec2(0.25, -0.2);  // The wind leans the heaps over.
-const int CloudSteps = 32;
+const int CloudSteps = 40;
 const float Opaque = 0.96;
 
 float DistanceToHeight(float rise, float height)
@@ -31,7 +31,7 @@ vec2 CloudTravel()
 float CloudField(vec3 p, float lod)
 {
     float heap = textureLod(_CloudMap, (p.xz + p.y * Shear) / CloudMapSpan, 0.0).r;
-    vec4 slices = max(1.0 - abs(fract(p.y * 1.6 - vec4(0.0, 0.25, 0.5, 0.75) + 0.5) - 0.5) * 4.0, 0.0);
+    vec4 slices = max(1.0 - abs(fract(p.y * 1.3 - vec4(0.0, 0.25, 0.5, 0.75) + 0.5) - 0.5) * 4.0, 0.0);
     float puff = dot(textureLod(_PuffMap, (p.xz + p.y * Shear) / PuffMapSpan, lod) - 0.5, slices);
     float threshold = mix(0.76, 0.1, _LD_Clouds.x * (0.6 + 0.4 * _LD_Clouds.x));
     float dome = 0.26 * p.y * p.y + 0.8 * max(0.12 - p.y, 0.0);
@@ -62,7 +62,7 @@ vec4 TraceHeaps(vec3 direction)
 
     float lod = max(log2(near / 6.0), 0.0);
     float edge = mix(0.05, 0.3, _LD_Clouds.w * _LD_Clouds.w);
-    float shortest = 0.02 + 0.018 * through;
+    float shortest = 0.014 + 0.016 * through;
     // While the sun shines on the beach, the clouds had better not stand in front of it.
     float gap = 0.15 * CheapPower(max(dot(direction, _LD_SkyDiscDir.xyz), 0.0), 200.0) * (1.0 - _LD_Clouds.x);
     float opacity = 0.0;

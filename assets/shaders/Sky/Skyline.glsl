@@ -72,7 +72,7 @@ vec3 DrawLayer(vec3 behind, vec3 direction, int layer)
     else
         land = SeaStack(heading, gap, geo, shape);
 
-    float height = land.metres * max(direction.y, 0.0) / level;
+    float height = land.metres * direction.y / level;
     float pixel = land.metres * PixelAngle();
 
     // Spurs and gullies, and woods on the lower slopes whose crowns roughen the edge.
@@ -85,18 +85,20 @@ vec3 DrawLayer(vec3 behind, vec3 direction, int layer)
     float top = land.top + wood * min(land.top, 5.0) * (crowns - 0.5);
     float cover = clamp((top - height) / pixel + 0.5, 0.0, 1.0) * clamp(land.top / pixel, 0.0, 1.0);
 
-    float flank = land.flank + 5.0 * (ground.r - beside.r);
+    float flank = land.flank + 11.0 * (ground.r - beside.r);
     vec2 facing = -direction.xz / level * 0.7 + vec2(0.34, 0.94) * flank;
     vec3 normal = normalize(vec3(facing.x, mix(1.0, 0.3, shape.x), facing.y));
     vec3 albedo = _LD_SkylineLook[layer].rgb * mix(vec3(0.7, 0.9, 0.7), vec3(1.3, 1.1, 1.1), ground.g);
     albedo *= mix(vec3(1.0), vec3(0.3, 0.45, 0.35) * (0.4 + crowns), wood);
+    albedo *= 0.65 + 0.5 * ground.b;
     vec3 color = albedo * (FillLight(normal) + SunDiffuse(normal));
 
     // Air thins with height, and scatters blue first.
     float thinned = land.metres / (1.0 + max(height, 0.0) / 250.0);
-    vec4 air = AirAlong(normalize(vec3(direction.x, 0.12, direction.z)), thinned, _LD_Haze.z);
-    color = mix(color * air.a + air.rgb, behind, _LD_SkylineLook[layer].a);
-    return mix(behind, color, cover);
+    vec3 raised = normalize(vec3(direction.x, 0.15 * exp(-_LD_Haze.x * 0.25 * land.metres), direction.z));
+    vec4 air = AirAlong(raised, thinned, _LD_Haze.z);
+    color = mix(color, ClearSky(raised), 0.4 * _LD_SkylineLook[layer].a);
+    return mix(behind, color * air.a + air.rgb, cover);
 }
 
 vec3 DrawSkyline(vec3 sky, vec3 direction)
