@@ -14,7 +14,7 @@ VARYING vec4 vColor;
 VARYING vec2 vCorner;
 
 #ifdef VERTEX
-const float CoreOpacity = 0.5;
+const float CoreOpacity = 0.6;
 const float VeilOpacity = 0.3;
 const float VeilLength = 6.0;
 
@@ -29,7 +29,7 @@ void main()
     vec3 corner = StreakCorner(inUv2.xyz * (veil ? VeilLength : 1.0), width);
 
     vec3 toTorch;
-    vec3 light = _LD_SkyHorizon.rgb * 0.9 + SunLight() * 0.25 + TorchBeam(inPosition, toTorch) * 0.6;
+    vec3 light = _LD_SkyHorizon.rgb * (0.7 + 0.7 * _LD_Rain.x) + SunLight() * 0.25 + TorchBeam(inPosition, toTorch) * 0.6;
     vColor = vec4(inColor.rgb * light, inColor.a * opacity * smoothstep(0.4, 1.2, metres));
     vCorner = inUv;
     gl_Position = WorldToClip(corner);

@@ -19,9 +19,9 @@ uniform float _ExamineMask;  // 1 while the source is the scene itself
 out vec4 outColor;
 
 // 0 for what is in focus, 1 for what is wholly behind it.
-float Background()
+float Background(float depth)
 {
-    return smoothstep(_LD_ExamineFocus.x, _LD_ExamineFocus.y, EyeDepth(textureLod(_ExamineDepth, vUv, 0.0).r));
+    return smoothstep(_LD_ExamineFocus.x, _LD_ExamineFocus.y, EyeDepth(depth));
 }
 
 vec4 Tap(float x, float y)
@@ -40,7 +40,9 @@ void main()
     if (_ExamineMask > 0.0) {
         // A glint would swell into a blinking blot.
         const float Brightest = 4.0;
-        outColor = vec4(min(Tap(0.0, 0.0).rgb, Brightest), 1.0) * max(min(8.0 * Background(), 1.0), 1e-3);
+        vec4 depths = textureGather(_ExamineDepth, vUv);
+        float behind = Background(min(min(depths.x, depths.y), min(depths.z, depths.w)));
+        outColor = vec4(min(Tap(0.0, 0.0).rgb, Brightest), 1.0) * clamp(8.0 * behind, 1e-3, 1.0);
     } else {
         outColor = (4.0 * Tap(0.0, 0.0) + Diagonals(1.0)) / 8.0;
     }
@@ -49,7 +51,7 @@ void main()
 #else
     vec4 sharp = Tap(0.0, 0.0);
     vec4 blur = textureLod(_ExamineBlur, vUv, 0.0);
-    float behind = Background();
+    float behind = Background(textureLod(_ExamineDepth, vUv, 0.0).r);
     vec3 color = mix(sharp.rgb, blur.rgb / max(blur.a, 1e-4), behind * _LD_ExamineFocus.w);
     outColor = vec4(color * mix(1.0, _LD_ExamineFocus.z, behind), sharp.a);
 #endif

@@ -52,8 +52,11 @@ vec3 CloudedSky(vec3 direction, vec4 clouds)
 {
     vec3 lit = mix(_LD_CloudLit.rgb, _LD_CloudShade.rgb, 0.35 * TwilightShade(direction));
     vec3 silverLining = DiscGlow(direction) * (0.3 * clouds.y + clouds.x + 3.0 * _LD_Clouds.z * clouds.z);
-    return ClearSky(direction) * (1.0 - clouds.x - clouds.y) + lit * clouds.x + _LD_CloudShade.rgb * clouds.y +
-           silverLining;
+    // Heaps that crowd the sky grow tall and dark beneath; a closed sheet is thin again.
+    float towering = smoothstep(0.35, 0.6, _LD_Clouds.x) * (1.0 - 0.8 * smoothstep(0.65, 0.95, _LD_Clouds.x));
+    float gloom = 1.0 - 0.72 * towering * min(1.3 * clouds.y + 0.25, 1.0);
+    return ClearSky(direction) * (1.0 - clouds.x - clouds.y) +
+           (lit * clouds.x + _LD_CloudShade.rgb * clouds.y + silverLining) * gloom;
 }
 
 // The cube spends its texels above the horizon, which lies near the foot of its sides.

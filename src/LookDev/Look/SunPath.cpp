@@ -66,8 +66,9 @@ void Apply(LookDevProfile& p, float hour)
     if (sun.elevation < HandoverBegins) {
         disc = MoonElevAz(hour);
         const float handed = Smoothstep(InverseLerp(HandoverBegins, HandoverEnds, sun.elevation));
+        // The moon is exactly opposite, so the shorter way to it would be left or right as the rounding falls.
         light = {Lerp(HandoverBegins, std::max(disc.elevation, LowestMoonlight), handed),
-                 LerpAngle(sun.azimuth, disc.azimuth, handed)};
+                 sun.azimuth + 180 * handed};
     }
     p.sunElevation = light.elevation;
     p.sunAzimuth = light.azimuth;
