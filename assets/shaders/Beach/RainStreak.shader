@@ -14,7 +14,7 @@ VARYING vec4 vColor;
 VARYING vec2 vCorner;
 
 #ifdef VERTEX
-const float CoreOpacity = 0.6;
+const float CoreOpacity = 0.45;
 const float VeilOpacity = 0.3;
 const float VeilLength = 6.0;
 

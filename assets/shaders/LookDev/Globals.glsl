@@ -53,6 +53,12 @@ layout(std140) uniform LookGlobals {
     float _LD_Ablate;        // the benches
 };
 
+// 1 when the clouds have closed into one sheet.
+float Overcast()
+{
+    return smoothstep(0.65, 0.95, _LD_Clouds.x);
+}
+
 // Features that a bench leaves out to learn what they cost.
 const int AblateRelief = 1;
 const int AblateCracks = 2;

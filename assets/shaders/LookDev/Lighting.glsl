@@ -31,11 +31,12 @@ vec3 SunDiffuse(vec3 normal)
     return SunLight() * max(dot(normal, _LD_SunDir.xyz), 0.0);
 }
 
-// From the sky and the ground. The sky is brighter on the sun's side, which keeps shapes readable under cloud.
+// From the sky and the ground. The sky is brighter on the sun's side, which keeps shapes readable under cloud,
+// and a sheet of cloud is brighter overhead than blue sky.
 vec3 FillLight(vec3 normal)
 {
-    float sunSide = 1.0 + 0.3 * dot(normal.xz, _LD_SunDir.xz);
-    return mix(_LD_AmbientGround.rgb, _LD_AmbientSky.rgb * sunSide, normal.y * 0.5 + 0.5);
+    float gain = 1.0 + 0.3 * dot(normal.xz, _LD_SunDir.xz) + 0.4 * Overcast();
+    return mix(_LD_AmbientGround.rgb, _LD_AmbientSky.rgb * gain, normal.y * 0.5 + 0.5);
 }
 
 // Schlick's approximation, held back on a rough surface, which never becomes a mirror.
@@ -60,7 +61,7 @@ float Highlight(vec3 normal, vec3 toEye, vec3 toLight, float roughness, float f0
 
 vec3 SunSpecular(vec3 normal, vec3 toEye, float roughness, float f0)
 {
-    return SunLight() * (_LD_DirectSpecular * Highlight(normal, toEye, _LD_SunDir.xyz, roughness, f0));
+    return SunLight() * (_LD_DirectSpecular * (1.0 - Overcast()) * Highlight(normal, toEye, _LD_SunDir.xyz, roughness, f0));
 }
 
 // The torch's light at a point, whichever way the surface faces; the twin of DemoFlashlight::Lit.

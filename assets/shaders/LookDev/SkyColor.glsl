@@ -40,7 +40,7 @@ vec3 ClearSky(vec3 direction)
     float band = CheapPower(1.0 - clamp(direction.y, 0.0, 1.0), _LD_SunDisc.w);
     // Red light is the first to give out above the horizon, which leaves a pale belt between warm and blue.
     vec3 reach = band * mix(vec3(band), vec3(1.0), vec3(0.0, 0.3, 0.35));
-    vec3 shaded = 0.8 * _LD_SkyZenith.rgb + vec3(0.3, 0.28, 0.42) * _LD_SkyHorizon.rgb;
+    vec3 shaded = 0.8 * _LD_SkyZenith.rgb + vec3(0.33, 0.35, 0.42) * _LD_SkyHorizon.rgb;
     vec3 horizon = mix(_LD_SkyHorizon.rgb, shaded, TwilightShade(direction) * (1.0 - _LD_Clouds.x * _LD_Clouds.x));
     return mix(_LD_SkyZenith.rgb, horizon, reach) + DiscGlow(direction) * (0.5 + band);
 }
@@ -53,8 +53,8 @@ vec3 CloudedSky(vec3 direction, vec4 clouds)
     vec3 lit = mix(_LD_CloudLit.rgb, _LD_CloudShade.rgb, 0.35 * TwilightShade(direction));
     vec3 silverLining = DiscGlow(direction) * (0.3 * clouds.y + clouds.x + 3.0 * _LD_Clouds.z * clouds.z);
     // Heaps that crowd the sky grow tall and dark beneath; a closed sheet is thin again.
-    float towering = smoothstep(0.35, 0.6, _LD_Clouds.x) * (1.0 - 0.8 * smoothstep(0.65, 0.95, _LD_Clouds.x));
-    float gloom = 1.0 - 0.72 * towering * min(1.3 * clouds.y + 0.25, 1.0);
+    float towering = smoothstep(0.35, 0.6, _LD_Clouds.x) * (1.0 - Overcast());
+    float gloom = 1.0 + 0.15 * Overcast() - 0.68 * towering * min(1.3 * clouds.y + 0.25, 1.0);
     return ClearSky(direction) * (1.0 - clouds.x - clouds.y) +
            (lit * clouds.x + _LD_CloudShade.rgb * clouds.y + silverLining) * gloom;
 }
