@@ -3,6 +3,7 @@
 #include "Demo/Day/DemoClock.h"
 #include "Demo/Day/DemoSunPath.h"
 #include "Demo/Day/DemoWeather.h"
+#include "Demo/Finds/DemoFinds.h"
 #include "Demo/Walker/WalkerBody.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Scene/Scene.h"
@@ -19,7 +20,8 @@ using namespace LookDev;
 constexpr int SkyCubeSize = 512;
 
 /// Heather, rough pasture, dune grass and bare rock, for the skyline's four layers.
-constexpr Color LandColours[] = {{0.34f, 0.32f, 0.27f}, {0.38f, 0.38f, 0.24f}, {0.42f, 0.41f, 0.28f}, {0.3f, 0.28f, 0.26f}};
+constexpr Color LandColours[] = {
+    {0.34f, 0.32f, 0.27f}, {0.38f, 0.38f, 0.24f}, {0.42f, 0.41f, 0.28f}, {0.3f, 0.28f, 0.26f}};
 
 LookDevProfileApplier& AddLight()
 {
@@ -69,6 +71,7 @@ void WireSunArc()
 {
     Demo::DemoSunPath& arc = *Scene::First<Demo::DemoSunPath>();
     arc.player = Scene::First<Demo::WalkerBody>();
+    arc.finds = Scene::First<Demo::DemoFinds>();
 }
 
 }  // namespace Quillmarsh::Scenes

@@ -77,7 +77,8 @@ TEST_F(LookAssets, TheSunRunsOnItsPublishedArc)
     SunPath::SetGlobals(0);
     const PropertyBlock& globals = ShaderGlobals();
     const Vec4 pole = globals.GetVector("_LD_SunPath");
-    const Vec3 sixHoursOn = Vec3(pole) * std::cos(pole.w) + Vec3(globals.GetVector("_LD_SunPathWest")) * std::sin(pole.w);
+    const Vec3 sixHoursOn =
+        Vec3(pole) * std::cos(pole.w) + Vec3(globals.GetVector("_LD_SunPathWest")) * std::sin(pole.w);
     EXPECT_TRUE(Near(sixHoursOn, SunPath::Dir(18.25f)));
 }
 

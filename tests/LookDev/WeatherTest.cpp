@@ -1,5 +1,5 @@
-#include "Engine/Core/Json.h"
 #include "LookDev/Look/Weather.h"
+#include "Engine/Core/Json.h"
 #include "Support/Helpers.h"
 
 namespace Quillmarsh::LookDev {
@@ -59,7 +59,8 @@ TEST(Weather, CloudsOverACloudlessNightAreDark)
 TEST(Weather, RainAndFogQuietenTheBeach)
 {
     Weather::Current = Weather::Look(WeatherKind::Rain);
-    EXPECT_TRUE(Near(Vec4(Weather::Birds(), Weather::Small(), Weather::People(), Weather::Muffle()), {0.15f, 0.3f, 0.09f, 1}));
+    EXPECT_TRUE(
+        Near(Vec4(Weather::Birds(), Weather::Small(), Weather::People(), Weather::Muffle()), {0.15f, 0.3f, 0.09f, 1}));
     Weather::Current = {};
 }
 

@@ -67,8 +67,7 @@ void Apply(LookDevProfile& p, float hour)
         disc = MoonElevAz(hour);
         const float handed = Smoothstep(InverseLerp(HandoverBegins, HandoverEnds, sun.elevation));
         // The moon is exactly opposite, so the shorter way to it would be left or right as the rounding falls.
-        light = {Lerp(HandoverBegins, std::max(disc.elevation, LowestMoonlight), handed),
-                 sun.azimuth + 180 * handed};
+        light = {Lerp(HandoverBegins, std::max(disc.elevation, LowestMoonlight), handed), sun.azimuth + 180 * handed};
     }
     p.sunElevation = light.elevation;
     p.sunAzimuth = light.azimuth;
