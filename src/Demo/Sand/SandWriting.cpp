@@ -8,6 +8,7 @@
 #include "Engine/Render/Material.h"
 #include "Engine/Render/Mesh.h"
 #include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/Texture.h"
 #include "Engine/Scene/Scene.h"
 
 namespace Quillmarsh::Demo {
@@ -131,6 +132,7 @@ MaterialPtr SandWriting::MaterialFor(std::string_view text)
     if (!material) return nullptr;
     if (!_rig) _rig.emplace();
     material->Set("_Mask", _rig->Render(text));
+    material->Set("_Noise", Texture::Load("maps/noise.png"));
     material->Set("_Texel", Vec2(1.0f / MaskRig::MaskW, 1.0f / MaskRig::MaskH));
     return material;
 }
