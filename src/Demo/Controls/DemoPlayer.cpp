@@ -1,6 +1,7 @@
 #include "Demo/Controls/DemoPlayer.h"
 
 #include "Beach/Ground/GroundTiles.h"
+#include "Demo/Display/DemoShelf.h"
 #include "Demo/Walker/PlayerStart.h"
 #include "Demo/Walker/WalkBegun.h"
 #include "Engine/Core/Time.h"
@@ -16,7 +17,7 @@ constexpr float SaveAfterMetres = 1;
 
 bool DemoPlayer::ShelfOpen() const
 {
-    return false;
+    return shelf && shelf->IsOpen();
 }
 
 void DemoPlayer::OnCreate()
@@ -32,7 +33,10 @@ void DemoPlayer::OnCreate()
     _saved = Feet();
 }
 
-void DemoPlayer::Start() {}
+void DemoPlayer::Start()
+{
+    if (!shelf) shelf = Scene::First<DemoShelf>();
+}
 
 void DemoPlayer::Update()
 {

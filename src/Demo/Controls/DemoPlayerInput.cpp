@@ -2,6 +2,7 @@
 
 #include "Demo/Controls/DemoPlayer.h"
 #include "Demo/Controls/DragThreshold.h"
+#include "Demo/Display/DemoShelf.h"
 #include "Demo/Walker/WalkBegun.h"
 #include "Engine/Canvas/Canvas.h"
 #include "Engine/Canvas/Graphic.h"
@@ -25,7 +26,7 @@ void DemoPlayer::HandleWheel()
     if (Input::Scroll() == 0 || !WalkBegun::Started()) return;
     const float factor = std::pow(ZoomPerScroll, Input::Scroll());
     if (ShelfOpen())
-        return;
+        shelf->Zoom(factor);
     else if (!finds->Busy())
         Zoom(_fov * factor);
     else
@@ -54,7 +55,7 @@ void DemoPlayer::FollowPinch(float spread)
 
     const float factor = std::exchange(_pinch->lastDist, spread) / spread;
     if (ShelfOpen()) {
-        return;
+        shelf->Zoom(factor);
     } else if (finds->Holding()) {
         finds->ZoomHeld(factor);
     } else {
@@ -115,7 +116,7 @@ void DemoPlayer::Drag(Vec2 delta)
 {
     if (!WalkBegun::Started()) return;
     if (ShelfOpen())
-        return;
+        shelf->Drag(delta);
     else if (finds->Holding())
         finds->RotateHeld(delta);
     else

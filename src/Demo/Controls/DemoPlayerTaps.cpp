@@ -1,6 +1,7 @@
 // What a tap does, and the word that it leaves in the tap log.
 
 #include "Demo/Controls/DemoPlayer.h"
+#include "Demo/Display/DemoShelf.h"
 #include "Demo/Walker/WalkBegun.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Scene/Collider.h"
@@ -30,7 +31,7 @@ void DemoPlayer::Tap(Vec2 position)
         LogTapWithNearest("pebble_wait", position);
     } else if (ShelfOpen()) {
         LogTap("shelf");
-        return;
+        shelf->Tap(position);
     } else if (finds->Busy()) {
         LogTap(finds->Holding() ? "put_back" : "busy");
         finds->PutBack();
