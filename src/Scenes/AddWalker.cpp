@@ -1,9 +1,13 @@
-#include "Demo/Walker/WalkerBody.h"
+#include "Demo/Controls/DemoPlayer.h"
 #include "Engine/Scene/Scene.h"
 #include "Scenes/Stage.h"
 
 namespace Quillmarsh::Scenes {
 namespace {
+
+// Where the walk begins in the cove: on dry sand, looking along the shore with the sea on the right.
+constexpr Vec2 CoveStart{-2.5f, 0};
+constexpr float CoveYaw = 20;
 
 SceneObject& AddHead(SceneObject& body)
 {
@@ -18,12 +22,15 @@ SceneObject& AddHead(SceneObject& body)
 
 }  // namespace
 
-void AddWalker(Shore /*shore*/)
+void AddWalker(Shore shore)
 {
     SceneObject& body = Scene::Create("Walker");
-    auto& walker = body.Add<Demo::WalkerBody>();
+    auto& walker = body.Add<Demo::DemoPlayer>();
+    walker.ground = Scene::First<Demo::DemoGround>();
     walker.head = AddHead(body);
     walker.startPitch = 14;  // Sky behind the title, and the opening finds below it.
+    if (shore == Shore::Cove)
+        body.SetPose(AtHeight(CoveStart, walker.ground->Height(CoveStart)), AngleAxis(CoveYaw, Up));
 }
 
 }  // namespace Quillmarsh::Scenes
