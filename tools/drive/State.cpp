@@ -1,10 +1,13 @@
 #include "State.h"
 
 #include "Beach/Model/BeachFunction.h"
+#include "Demo/Collection/PlayerCollection.h"
 #include "Demo/Display/DemoShelf.h"
+#include "Demo/Finds/DemoFinds.h"
 #include "Demo/Shore/ShoreClient.h"
 #include "Demo/Walker/WalkBegun.h"
 #include "Demo/Walker/WalkerBody.h"
+#include "Engine/Platform/Screen.h"
 #include "Engine/Render/Graphics.h"
 #include "Engine/Scene/Scene.h"
 #include "LookDev/Look/LookDevProfileApplier.h"
@@ -34,6 +37,38 @@ Json Walker()
     return {{"x", ToJson(feet.x)}, {"y", ToJson(feet.y)}, {"z", ToJson(feet.z)}, {"yaw", ToJson(walker->Yaw())}};
 }
 
+Json Held()
+{
+    const auto* finds = Scene::First<Demo::DemoFinds>();
+    return finds && finds->Held() ? Json(finds->Held()->asset) : Json();
+}
+
+Json OnScreen(Vec3 point)
+{
+    const Camera* camera = Camera::Main();
+    if (!camera) return nullptr;
+    const Vec3 seen = camera->WorldToScreen(point);
+    return seen.z > 0 && Rect::Between(Vec2(0), Screen::Size()).Contains(seen) ? ToJson(Vec2(seen)) : Json();
+}
+
+Json Finds()
+{
+    const auto* finds = Scene::First<Demo::DemoFinds>();
+    Json shown = Json::array();
+    for (const Demo::DemoFind& find : Scene::All<Demo::DemoFind>()) {
+        if (finds && finds->IsHeld(&find)) continue;
+        const Vec3 at = find.Position();
+        shown.push_back({{"asset", find.asset},
+                         {"key", find.key},
+                         {"serverId", find.serverId},
+                         {"x", ToJson(at.x)},
+                         {"y", ToJson(at.y)},
+                         {"z", ToJson(at.z)},
+                         {"screen", OnScreen(find.TapCentre())}});
+    }
+    return shown;
+}
+
 Json Frame()
 {
     const FrameStats stats = Graphics::Stats();
@@ -55,6 +90,9 @@ Json GameState()
     state["shelfOpen"] = shelf && shelf->IsOpen();
     state["boxOpen"] = shelf && shelf->BoxOpen();
     state["texts"] = VisibleTexts();
+    state["held"] = Held();
+    state["collection"] = Demo::PlayerCollection::Count();
+    state["finds"] = Finds();
     state["frame"] = Frame();
     return state;
 }
