@@ -12,8 +12,8 @@ using namespace Demo;
 
 /// What a new player sees around the start card, in metres to the right and ahead. The first two are within reach.
 constexpr FindSpot OpeningView[] = {
-    {.position = {1.25f, 0, 2.9f}, .yaw = 25},  {.position = {-1.2f, 0, 2.75f}, .yaw = 140},
-    {.position = {2.9f, 0, 4.3f}, .yaw = 300},  {.position = {-2.7f, 0, 4.1f}, .yaw = 65},
+    {.position = {1.25f, 0, 2.9f}, .yaw = 25}, {.position = {-1.2f, 0, 2.75f}, .yaw = 140},
+    {.position = {2.9f, 0, 4.3f}, .yaw = 300}, {.position = {-2.7f, 0, 4.1f}, .yaw = 65},
     {.position = {1.9f, 0, 6.2f}, .yaw = 205},
 };
 
