@@ -1,10 +1,47 @@
 #include "Engine/Gltf/Decode/Ktx2.h"
 
-namespace Quillmarsh::inline Engine::Gltf {
+#include "Engine/Gltf/Decode/BasisModule.h"
 
-DecodedTexture TranscodeKtx2(Source&, ByteView, TextureFormat)
+#include <bit>
+
+namespace Quillmarsh::inline Engine::Gltf {
+namespace {
+
+/// Starting the transcoder takes about as long as decoding this much, which a file must not ask for without end.
+constexpr std::size_t StartingCost = 2 << 20;
+
+int TranscoderFormat(TextureFormat format)
 {
-    throw BadModel("KTX2 pictures are not supported");
+    switch (format) {
+    case TextureFormat::Etc2: return 1;
+    case TextureFormat::Bc7: return 6;
+    case TextureFormat::Astc4x4: return 10;
+    default: return 13;
+    }
+}
+
+}  // namespace
+
+DecodedTexture TranscodeKtx2(Source& source, ByteView file, TextureFormat format)
+{
+    source.Spend(StartingCost + file.size());
+    BasisModule basis(file);
+    Require(basis.Ask("isValid"), "a KTX2 picture is damaged");
+    const std::uint32_t width = basis.Ask("getWidth"), height = basis.Ask("getHeight"), levels = basis.Ask("getLevels");
+    Require(std::min(width, height) > 0 && std::max(width, height) <= Limits::ImageSide, "a picture is too large");
+    Require(basis.Ask("getFaces") == 1 && basis.Ask("getLayers") == 0, "a KTX2 file holds more than one picture");
+    Require(levels > 0 && std::cmp_less_equal(levels, std::bit_width(std::max(width, height))) &&
+                basis.Ask("startTranscoding"),
+            "a KTX2 picture is damaged");
+
+    DecodedTexture texture{{.width = static_cast<int>(width), .height = static_cast<int>(height), .format = format}};
+    for (int level = 0; std::cmp_less(level, levels); ++level) {
+        const std::size_t size = Texture::ByteSize(format, std::max(texture.desc.width >> level, 1),
+                                                   std::max(texture.desc.height >> level, 1));
+        source.Spend(size);
+        basis.Transcode(level, TranscoderFormat(format), texture.levels.emplace_back(size));
+    }
+    return texture;
 }
 
 }  // namespace Quillmarsh::inline Engine::Gltf
