@@ -6,16 +6,17 @@
 #pragma property float _Veil 0
 #pragma pass Forward blend=SrcAlpha,OneMinusSrcAlpha,Zero,One cull=Off zwrite=Off
 
+#include "Beach/Hash.glsl"
 #include "Engine/Particles.glsl"
 #include "LookDev/Atmosphere.glsl"
 #include "LookDev/Lighting.glsl"
 
 VARYING vec4 vColor;
-VARYING vec2 vCorner;
+VARYING vec3 vCorner;  // z: above 0 for a wisp, and its own
 
 #ifdef VERTEX
 const float CoreOpacity = 0.45;
-const float VeilOpacity = 0.3;
+const float VeilOpacity = 0.14;
 const float VeilLength = 6.0;
 
 void main()
@@ -29,9 +30,9 @@ void main()
     vec3 corner = StreakCorner(inUv2.xyz * (veil ? VeilLength : 1.0), width);
 
     vec3 toTorch;
-    vec3 light = _LD_SkyHorizon.rgb * (0.7 + 0.7 * _LD_Rain.x) + SunLight() * 0.25 + TorchBeam(inPosition, toTorch) * 0.6;
-    vColor = vec4(inColor.rgb * light, inColor.a * opacity * smoothstep(0.4, 1.2, metres));
-    vCorner = inUv;
+    vec3 light = _LD_SkyHorizon.rgb * (0.7 + 0.7 * _LD_Rain.x) + SunLight() * 0.3 + TorchBeam(inPosition, toTorch) * 0.6;
+    vColor = vec4(mix(inColor.rgb, vec3(1.0), 0.3) * light, inColor.a * opacity * smoothstep(0.4, 1.2, metres));
+    vCorner = vec3(inUv, veil ? floor(inUv2.w * 1e5) + 0.5 : 0.0);
     gl_Position = WorldToClip(corner);
 }
 #else
@@ -39,7 +40,9 @@ out vec4 outColor;
 
 void main()
 {
-    vec2 falloff = 1.0 - vCorner * vCorner;
-    outColor = vec4(vColor.rgb, vColor.a * falloff.x * falloff.x * falloff.y);
+    vec2 falloff = 1.0 - vCorner.xy * vCorner.xy;
+    // A wisp is speckled, or it would look like smoke.
+    float speckle = vCorner.z > 0.0 ? 2.0 * Unit(Hash2(ivec2(gl_FragCoord.xy) / ivec2(3, 1), uint(vCorner.z))) : 1.0;
+    outColor = vec4(vColor.rgb, vColor.a * falloff.x * falloff.x * falloff.y * speckle);
 }
 #endif

@@ -46,7 +46,7 @@ float CloudLight(vec3 p, float lod)
     float blocked = 0.0;
     for (float reach = 0.05; reach < 0.6; reach *= 3.0)
         blocked += max(CloudField(p + toSun * reach, lod) + 0.015, 0.0);
-    blocked /= mix(0.1, 0.75, _LD_Clouds.x * _LD_Clouds.x);
+    blocked /= mix(0.085, 0.75, _LD_Clouds.x * _LD_Clouds.x);
     return mix(0.6, 1.0, smoothstep(0.0, 0.4, p.y)) / (1.0 + blocked * (0.6 + 0.5 * blocked));
 }
 
@@ -60,8 +60,8 @@ vec4 TraceHeaps(vec3 direction)
     vec3 start = vec3(entry.x, 0.0, entry.y);
     vec3 perKm = vec3(direction.x * size, 1.0 / through, direction.z * size);
 
-    float lod = max(log2(near / 6.0), 0.0);
-    float edge = mix(0.05, 0.3, _LD_Clouds.w * _LD_Clouds.w);
+    float lod = max(log2(near / 4.0), 0.0);
+    float edge = mix(0.065, 0.3, _LD_Clouds.w * _LD_Clouds.w);
     float shortest = 0.014 + 0.016 * through;
     // While the sun shines on the beach, the clouds had better not stand in front of it.
     float gap = 0.15 * CheapPower(max(dot(direction, _LD_SkyDiscDir.xyz), 0.0), 200.0) * (1.0 - _LD_Clouds.x);

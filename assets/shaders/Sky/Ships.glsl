@@ -42,7 +42,7 @@ vec3 DrawShip(vec3 behind, vec3 direction, vec4 place, vec4 look)
     vec3 paint = mix(ship.rgb, ship.bgr, step(0.5, fract(look.y * 0.618)));
     vec3 color = paint * (FillLight(side) + 0.7 * SunDiffuse(side));
     // Sea air is clearer than the surf's, or no ship would ever be seen.
-    vec4 air = AirAlong(direction, 0.2 * metres, _LD_Haze.z);
+    vec4 air = AirAlong(direction, 0.1 * metres, _LD_Haze.z);
     return behind * (1.0 - ship.a) + color * air.a + air.rgb * ship.a;
 }
 

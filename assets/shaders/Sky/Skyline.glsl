@@ -55,7 +55,44 @@ Land SeaStack(vec2 heading, float gap, vec4 geo, vec4 shape)
     float skerry = smoothstep(2.8, 0.8, abs(x - 0.4)) * rough * 0.35;
     bool stands = Unit(h) < 0.3 && heading.y > 0.25 && metres > shape.w && abs(x) < 3.0;
     float sunk = smoothstep(0.25, 0.35, gap / metres);
-    return Land(metres, across, stands ? height * max(max(tower, stump), skerry) * sunk : 0.0, clamp(across * 0.1, -1.0, 1.0));
+    float top = stands ? height * max(max(tower, stump), skerry) * sunk : 0.0;
+    return Land(metres, across, top, clamp(across * 0.1, -1.0, 1.0));
+}
+
+// The face of a hill: spurs and gullies, the shadows of clouds, and woods on the lower ground.
+struct Slope {
+    vec3 tint;
+    float flank;
+    float sun;
+    float wood;
+    float crowns;  // of the trees, which roughen the skyline
+};
+
+// `at` is metres across and up, `tallest` the layer's greatest height, and `pixel` the metres that one covers.
+Slope SlopeAt(vec2 at, float tallest, float pixel, vec4 shape)
+{
+    vec2 uv = vec2(at.x + 0.5 * at.y, 1.5 * at.y) / (8.0 * tallest) + shape.z * 0.31;
+    vec4 ground = textureLod(_NoiseMap, uv, 0.0);
+    vec4 beside = textureLod(_NoiseMap, uv + vec2(0.008, 0.0), 0.0);
+
+    Slope slope;
+    slope.crowns = textureLod(_NoiseMap, at * vec2(1.0, 1.5) / 90.0, 0.0).b;
+    slope.crowns = mix(slope.crowns, 0.6, smoothstep(1.0, 3.0, pixel));
+    float shelter = 0.45 * shape.y + 0.2 - ground.g + 0.1 * slope.crowns - 0.2 * at.y / tallest;
+    slope.wood = smoothstep(0.0, 0.06, shelter) * min(shape.y * 10.0, 1.0);
+    slope.flank = 12.0 * (ground.r - beside.r) + 2.0 * (ground.b - beside.b);
+    slope.sun = smoothstep(-0.1, 0.1, ground.r - 0.25 - 0.6 * _LD_Clouds.x);
+    slope.tint = mix(vec3(0.7, 0.9, 0.7), vec3(1.3, 1.1, 1.1), ground.g) * (0.65 + 0.5 * ground.b);
+    slope.tint *= mix(vec3(1.0), vec3(0.3, 0.42, 0.35) * (0.4 + slope.crowns), slope.wood);
+    return slope;
+}
+
+// Air thins with height. It scatters blue first, and the horizon's pallor only over a long way.
+vec3 ThroughAir(vec3 color, vec3 direction, float metres, float height, float extraHaze)
+{
+    vec3 raised = normalize(vec3(direction.x, 0.22 * exp(-0.25 * _LD_Haze.x * metres), direction.z));
+    vec4 air = AirAlong(raised, metres / (1.0 + max(height, 0.0) / 150.0), _LD_Haze.z);
+    return mix(color, ClearSky(raised), 0.35 * extraHaze) * air.a + air.rgb;
 }
 
 vec3 DrawLayer(vec3 behind, vec3 direction, int layer)
@@ -75,30 +112,14 @@ vec3 DrawLayer(vec3 behind, vec3 direction, int layer)
     float height = land.metres * direction.y / level;
     float pixel = land.metres * PixelAngle();
 
-    // Spurs and gullies, and woods on the lower slopes whose crowns roughen the edge.
-    vec2 uv = vec2(land.along + 0.4 * height, 1.8 * height) / (7.0 * (geo.y + geo.z)) + shape.z * 0.31;
-    vec4 ground = textureLod(_NoiseMap, uv, 0.0);
-    vec4 beside = textureLod(_NoiseMap, uv + vec2(0.012, 0.0), 0.0);
-    float crowns = textureLod(_NoiseMap, vec2(land.along, 1.5 * height) / 70.0, log2(pixel * 4.0)).b;
-    float wood = smoothstep(0.0, 0.06, 0.45 * shape.y + 0.2 - ground.g + 0.1 * crowns - 0.2 * height / (geo.y + geo.z));
-    wood *= min(shape.y * 10.0, 1.0);
-    float top = land.top + wood * min(land.top, 5.0) * (crowns - 0.5);
+    Slope slope = SlopeAt(vec2(land.along, height), geo.y + geo.z, pixel, shape);
+    float top = land.top + slope.wood * min(land.top, 5.0) * (slope.crowns - 0.5);
     float cover = clamp((top - height) / pixel + 0.5, 0.0, 1.0) * clamp(land.top / pixel, 0.0, 1.0);
 
-    float flank = land.flank + 11.0 * (ground.r - beside.r);
-    vec2 facing = -direction.xz / level * 0.7 + vec2(0.34, 0.94) * flank;
+    vec2 facing = -0.6 * direction.xz / level + ToShore[0] * (land.flank + slope.flank);
     vec3 normal = normalize(vec3(facing.x, mix(1.0, 0.3, shape.x), facing.y));
-    vec3 albedo = _LD_SkylineLook[layer].rgb * mix(vec3(0.7, 0.9, 0.7), vec3(1.3, 1.1, 1.1), ground.g);
-    albedo *= mix(vec3(1.0), vec3(0.3, 0.45, 0.35) * (0.4 + crowns), wood);
-    albedo *= 0.65 + 0.5 * ground.b;
-    vec3 color = albedo * (FillLight(normal) + SunDiffuse(normal));
-
-    // Air thins with height, and scatters blue first.
-    float thinned = land.metres / (1.0 + max(height, 0.0) / 250.0);
-    vec3 raised = normalize(vec3(direction.x, 0.15 * exp(-_LD_Haze.x * 0.25 * land.metres), direction.z));
-    vec4 air = AirAlong(raised, thinned, _LD_Haze.z);
-    color = mix(color, ClearSky(raised), 0.4 * _LD_SkylineLook[layer].a);
-    return mix(behind, color * air.a + air.rgb, cover);
+    vec3 color = _LD_SkylineLook[layer].rgb * slope.tint * (FillLight(normal) + SunDiffuse(normal) * slope.sun);
+    return mix(behind, ThroughAir(color, direction, land.metres, height, _LD_SkylineLook[layer].a), cover);
 }
 
 vec3 DrawSkyline(vec3 sky, vec3 direction)

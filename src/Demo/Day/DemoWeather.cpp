@@ -20,7 +20,7 @@ constexpr float Trace = 0.001f;     ///< Rain or wind up to this is none.
 constexpr float RainLead = 0.55f;   ///< Seconds that a drop falls before it passes the eye.
 constexpr float DriftRate = 0.02f;  ///< Per second of full wind.
 constexpr float SandBelowEye = 1.55f;
-constexpr float SandVeilWidth = 0.07f;
+constexpr float SandVeilWidth = 0.08f;
 constexpr float SandLiftingWind = 0.4f;
 constexpr float WindOffShoreNormal = 25;  ///< Degrees.
 
