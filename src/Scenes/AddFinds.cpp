@@ -10,11 +10,14 @@ namespace {
 
 using namespace Demo;
 
-/// What a new player sees around the start card, in metres to the right and ahead. The first two are within reach.
+/// What a new player sees around the start card, in metres to the right and ahead. The types take turns in the order
+/// of their names; the small ones lie nearest, within reach.
 constexpr FindSpot OpeningView[] = {
-    {.position = {1.25f, 0, 2.9f}, .yaw = 25}, {.position = {-1.2f, 0, 2.75f}, .yaw = 140},
-    {.position = {2.9f, 0, 4.3f}, .yaw = 300}, {.position = {-2.7f, 0, 4.1f}, .yaw = 65},
-    {.position = {1.9f, 0, 6.2f}, .yaw = 205},
+    {.position = {1.9f, 0, 4.1f}, .yaw = 25},     // coral
+    {.position = {-2.3f, 0, 3.7f}, .yaw = 140},   // driftwood
+    {.position = {-1.1f, 0, 3.05f}, .yaw = 300},  // sea glass
+    {.position = {1.1f, 0, 3.2f}, .yaw = 65},    // shell
+    {.position = {-1.7f, 0, 5.3f}, .yaw = 205},    // stone
 };
 
 /// More than the finds laid out at the start, so that a replacement has somewhere new to lie.

@@ -6,7 +6,7 @@ namespace Quillmarsh::Scenes {
 namespace {
 
 // Where the walk begins in the cove: on dry sand, looking along the shore with the sea on the right.
-constexpr Vec2 CoveStart{-2.5f, 0};
+constexpr Vec2 CoveStart{-4.5f, 0};
 constexpr float CoveYaw = 20;
 
 SceneObject& AddHead(SceneObject& body)
@@ -28,7 +28,7 @@ void AddWalker(Shore shore)
     auto& walker = body.Add<Demo::DemoPlayer>();
     walker.ground = Scene::First<Demo::DemoGround>();
     walker.head = AddHead(body);
-    walker.startPitch = 14;  // Sky behind the title, and the opening finds below it.
+    walker.startPitch = 7;   // Sky behind the title, and the opening finds below it.
     if (shore == Shore::Cove)
         body.SetPose(AtHeight(CoveStart, walker.ground->Height(CoveStart)), AngleAxis(CoveYaw, Up));
 }
