@@ -16,8 +16,8 @@ constexpr FindSpot OpeningView[] = {
     {.position = {1.9f, 0, 4.1f}, .yaw = 25},     // coral
     {.position = {-2.3f, 0, 3.7f}, .yaw = 140},   // driftwood
     {.position = {-1.1f, 0, 3.05f}, .yaw = 300},  // sea glass
-    {.position = {1.1f, 0, 3.2f}, .yaw = 65},    // shell
-    {.position = {-1.7f, 0, 5.3f}, .yaw = 205},    // stone
+    {.position = {1.1f, 0, 3.2f}, .yaw = 65},     // shell
+    {.position = {-1.7f, 0, 5.3f}, .yaw = 205},   // stone
 };
 
 /// More than the finds laid out at the start, so that a replacement has somewhere new to lie.

@@ -28,7 +28,7 @@ void AddWalker(Shore shore)
     auto& walker = body.Add<Demo::DemoPlayer>();
     walker.ground = Scene::First<Demo::DemoGround>();
     walker.head = AddHead(body);
-    walker.startPitch = 7;   // Sky behind the title, and the opening finds below it.
+    walker.startPitch = 7;  // Sky behind the title, and the opening finds below it.
     if (shore == Shore::Cove)
         body.SetPose(AtHeight(CoveStart, walker.ground->Height(CoveStart)), AngleAxis(CoveYaw, Up));
 }
