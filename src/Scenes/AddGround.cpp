@@ -20,6 +20,8 @@ using namespace Beach;
 
 /// The sea's plane is the surface of the shallows too, so it begins inland of the deepest bay.
 constexpr float SeaFrom = -50;
+/// The beach is smooth enough for this to lie within 2 mm of it, and slivers of triangles are dear to shade.
+constexpr GroundGrid Grid{.nearStep = 0.4f, .nearHalf = 10, .growth = 1.09f};
 
 GroundTiles& AddEndlessBeach(SceneObject& root)
 {
@@ -28,14 +30,20 @@ GroundTiles& AddEndlessBeach(SceneObject& root)
     tiles.groundBake = Shader::Find("Hidden/Quillmarsh/Beach/GroundBake");
     tiles.tileBake = Shader::Find("Hidden/Quillmarsh/Beach/TileBake");
     tiles.sandMaterial = sand;
-    root.Add<EndlessGround>().sand = sand;
+
+    auto& ground = root.Add<EndlessGround>();
+    ground.sand = sand;
+    static_cast<GroundGrid&>(ground) = Grid;
 
     auto& sea = root.Add<EndlessSea>();
     sea.material = Material::Load("Sea");
     sea.nearOffset = SeaFrom;
-    sea.clearAbsorb = {0.85f, 0.3f, 0.33f};  // A northern sea is green.
+    sea.clearAbsorb = {0.72f, 0.33f, 0.34f};  // A northern sea is green.
 
-    root.Add<WaveRibbons>().material = Material::Load("Breakers");
+    auto& breakers = root.Add<WaveRibbons>();
+    breakers.material = Material::Load("Breakers");
+    breakers.behind = 4.5f;
+    breakers.ahead = 2.2f;
     return tiles;
 }
 
@@ -67,7 +75,7 @@ void AddCove(SceneObject& root, LookDev::LookDevProfileApplier& applier)
     Cove::Shape.SetGlobals();
 
     const MaterialPtr sand = Material::Load("CoveSand");
-    const MeshData grid = GroundGrid{.nearStep = 0.4f, .nearHalf = 20}.Build();
+    const MeshData grid = Grid.Build();
     AddCovePart(root, "Beach", PartOf(grid, true), sand);
     AddCovePart(root, "FarBeach", PartOf(grid, false), sand);
     AddCovePart(root, "FarSea", SeaPlane{.nearOffset = SeaFrom}.Build(), Material::Load("CoveSea"));

@@ -1,6 +1,7 @@
 // The ground, wet or dry, with the swash that runs over it and what the sea takes of its light.
 
 #include "Engine/Shadows.glsl"
+#include "Ground/Growth.glsl"
 #include "Ground/Lift.glsl"
 #include "Ground/Marks.glsl"
 #include "Water/Water.glsl"
@@ -37,10 +38,12 @@ vec3 LightGround(View view, Surface surface, float wet, float sun)
 {
     vec3 normal = NormalOf(vRise + surface.rise);
     // Water between the grains lets the light in deeper, so less comes back, and in a richer colour.
-    vec3 albedo = mix(surface.albedo, 0.72 * pow(surface.albedo, vec3(1.42)), wet);
+    vec3 albedo = mix(surface.albedo, surface.albedo * (vec3(0.3, 0.3, 0.265) + 0.45 * surface.albedo), wet);
     // Loose grains throw light back towards the sun and hide it in their own shadows from the far side.
     float backwards = 1.0 + 0.2 * (1.0 - wet) * dot(view.toEye.xz, _LD_SunDir.xz);
-    vec3 light = FillLight(normal) * surface.open + SunDiffuse(normal) * (sun * surface.sunlit * backwards) +
+    // A slope in its own shade is still lit by the sunny one that faces it.
+    vec3 sunlight = mix(SunDiffuse(normal) * surface.sunlit, SunDiffuse(NormalOf(vRise)), 0.2);
+    vec3 light = FillLight(normal) * surface.open + sunlight * (sun * backwards) +
                  TorchLight(view.world, normal) * surface.open;
     return albedo * light + SunLight() * (0.6 * Glint(view) * sun * surface.sandy * _LD_DirectSpecular);
 }
@@ -49,10 +52,10 @@ vec3 LightGround(View view, Surface surface, float wet, float sun)
 Film FilmOn(Site site, Surface surface, float wet)
 {
     float puddles = _LD_GlobalWet * (0.25 + 0.6 * _LD_Rain.x);
-    float saturated = 0.5 * (1.0 - smoothstep(0.0, SwashReach(), site.swash));
+    float saturated = 0.75 * (1.0 - smoothstep(0.2, 1.1, site.swash / SwashReach()));
     float standing = max(max(Sheen(site.swash, site.s), saturated), puddles);
     float mirror = smoothstep(0.15, 0.85, standing + 0.3 * surface.dip * (1.0 - standing) * min(4.0 * standing, 1.0));
-    return Film(wet * wet * mix(0.3, 1.0, mirror), mix(0.42, 0.07, mirror),
+    return Film(wet * wet * mix(0.4, 1.25, mirror), mix(0.36, 0.06, mirror),
                 vRise + surface.rise * mix(0.8, 0.1, mirror * surface.sandy));
 }
 
@@ -76,7 +79,8 @@ void main()
     if (!Ablated(AblateRelief)) AddRelief(surface, view, site, patterns);
     if (!Ablated(AblateCracks)) AddWaterMarks(surface, view, site, patterns);
     if (site.pebbles > 0.016 && !Ablated(AblateCobbles)) AddShingle(surface, view, site);
-    if (profile.inland > 24.0) AddGrowth(surface, view, site, patterns, profile.inland, water.clouds);
+    if (!Ablated(AblateColorVariation)) AddWrack(surface, view, site, patterns);
+    AddGrass(surface, view, patterns, profile.inland, vRise);
     float wet = Soaked(view, site, surface, patterns);
     float trodden = AddMarks(surface, view, wet);
 
@@ -87,7 +91,7 @@ void main()
     if (!Ablated(AblateWater)) {
         vec4 layer = WaterLayer(top, water, FilmOn(site, surface, wet), shadow);
         layer = LeftToGround(layer, underSea ? SeaShare(top, site) : 0.0);
-        color = color * BedTint(top, water) * (1.0 - layer.a) + layer.rgb;
+        color = color * BedTint(top, water) * BedShade(top, water) * (1.0 - layer.a) + layer.rgb;
     }
     outColor = vec4(ApplyAtmosphere(color, top.world), 1.0);
 }

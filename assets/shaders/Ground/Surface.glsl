@@ -7,18 +7,16 @@
 #pragma property sampler2D _ReliefMap grey
 #pragma property sampler2D _GravelColorMap grey
 #pragma property sampler2D _GravelShapeMap grey
-#pragma property color _SandColor 0.66 0.595 0.495 1
-#pragma property color _PaleColor 0.745 0.69 0.59 1
-#pragma property color _MineralColor 0.42 0.385 0.35 1
-#pragma property color _GrassColor 0.33 0.38 0.24 1
-#pragma property color _StrawColor 0.54 0.51 0.35 1
-#pragma property vec2 _RippleDir -0.8 0.6
+#pragma property color _SandColor 0.615 0.565 0.49 1
+#pragma property color _PaleColor 0.70 0.66 0.585 1
+#pragma property color _MineralColor 0.39 0.365 0.345 1
+#pragma property vec2 _RippleDir -0.995 -0.1
 // Features per metre.
 #pragma property float _RippleScale 9
 #pragma property float _CrackScale 5
 #pragma property float _ColorVarScale 0.17
 
-const float HighWaterMark = 0.62;  // The height up to which the tide smooths the sand.
+const float HighWaterMark = 0.7;  // The height up to which the tide smooths the sand.
 
 struct Surface {
     vec3 albedo;
@@ -40,7 +38,7 @@ float Weathered(Site site)
 Surface BareSand(View view, Site site, vec4 patterns)
 {
     vec3 albedo = mix(_SandColor.rgb, _PaleColor.rgb, patterns.x * mix(0.5, 1.0, Weathered(site)));
-    albedo = mix(albedo, _MineralColor.rgb, 0.3 * mix(0.25, patterns.y, Resolved(view, 2.5)));
+    albedo = mix(albedo, _MineralColor.rgb, 0.45 * mix(0.25, patterns.y, Resolved(view, 2.5)));
     return Surface(Ablated(AblateColorVariation) ? _SandColor.rgb : albedo, vec2(0.0), 1.0, 1.0, 1.0, 0.0, 0.0);
 }
 
@@ -51,7 +49,7 @@ void AddGrain(inout Surface surface, View view, Site site, vec4 patterns)
     vec4 grain = 2.0 * Detail(_GrainMap, view, Lay(view.local, Metres, Heading), Metres * 1.4) - 1.0;
     float specks = grain.w * (0.45 + 0.9 * patterns.y);
     surface.albedo *= (1.0 + 0.42 * grain.z) * (1.0 + specks * (specks > 0.0 ? 1.1 : 0.8));
-    surface.rise += Turn(Heading) * grain.xy * mix(0.3, 0.75, Weathered(site));
+    surface.rise += Turn(Heading) * grain.xy * mix(0.3, 0.55, Weathered(site));
     surface.grain = grain.z;
 }
 
@@ -67,10 +65,10 @@ void AddRelief(inout Surface surface, View view, Site site, vec4 patterns)
 
     float weathered = Weathered(site);
     float submerged = smoothstep(-0.8, -2.8, site.swash + 0.5 * site.ragged);
-    float ripples = weathered * patterns.z * 0.8 + submerged * mix(0.55, 1.0, patterns.z);
-    float lumps = mix(0.07, 0.85, weathered) * (1.0 - 0.6 * ripples);
-    surface.rise += Turn(_RippleDir) * (vec2(0.36 * ripples * fine.x, 0.0) + lumps * fine.zw) +
-                    Turn(BroadHeading) * broad.zw * mix(0.04, 0.32, weathered);
+    float ripples = weathered * smoothstep(-0.15, 0.8, patterns.z) + submerged * mix(0.55, 1.0, patterns.z);
+    float lumps = mix(0.07, 0.85, weathered) * (1.0 - 0.7 * ripples);
+    surface.rise += Turn(_RippleDir) * (vec2(0.45 * ripples * fine.x, 0.0) + lumps * fine.zw) +
+                    Turn(BroadHeading) * broad.zw * mix(0.04, 0.26, weathered);
     // Dark grains gather in the troughs.
     surface.albedo *= 1.0 + ripples * fine.y * (0.04 + 0.09 * patterns.y + 0.08 * submerged);
     surface.dip = 2.0 * (fine.z + broad.w);
@@ -81,15 +79,15 @@ void AddWaterMarks(inout Surface surface, View view, Site site, vec4 patterns)
 {
     float drained = smoothstep(-1.0, 0.3, site.swash) * (1.0 - Weathered(site));
     float rills = (2.0 * patterns.w - 1.0) * Resolved(view, 2.0 / _CrackScale);
-    surface.albedo *= 1.0 + 0.05 * rills * drained;
+    surface.albedo *= 1.0 + 0.09 * rills * drained;
     surface.dip += 0.5 * rills;
 
     float level = site.height / site.slope + 0.3 * site.ragged + 2.2 * patterns.x;
-    float toLine = (fract(level * 0.9) - 0.5) / 0.9 + 0.015 * surface.grain;
-    float width = 0.012 + Blur(view);
-    float line = (1.0 - smoothstep(0.0, width, abs(toLine))) * 0.012 / width;
+    float toLine = (fract(level * 0.9) - 0.5) / 0.9 + 0.05 * surface.grain;
+    float width = 0.02 + Blur(view);
+    float line = (1.0 - smoothstep(0.0, width, abs(toLine))) * 0.02 / width;
     float left = smoothstep(0.0, 0.6, site.swash - SwashReach()) * (1.0 - smoothstep(0.0, 0.1, site.height - HighWaterMark));
-    surface.albedo *= 1.0 - line * left * patterns.y * (0.5 + 0.6 * surface.grain);
+    surface.albedo *= 1.0 + line * left * patterns.w * (0.15 + 1.6 * surface.grain);
 }
 
 // The gravel between the real pebbles, and beyond them the same map writ large in their place.
@@ -117,13 +115,3 @@ void AddShingle(inout Surface surface, View view, Site site)
     surface.dip -= 3.0 * cover * shape.z;
 }
 
-// Marram grass: single tussocks at the foot of the dunes, closing to a sward with bare blow-outs.
-void AddGrowth(inout Surface surface, View view, Site site, vec4 patterns, float inland, float clouds)
-{
-    float vigour = smoothstep(24.0, 44.0, inland) * (0.55 + 0.6 * patterns.x);
-    float tussocks = 0.25 * site.ragged + 1.3 * (clouds - 0.5);
-    float cover = smoothstep(0.42, 0.6, vigour + tussocks) * smoothstep(0.0, 0.1, vigour);
-    vec3 grass = mix(_GrassColor.rgb, _StrawColor.rgb, smoothstep(-0.3, 0.5, patterns.z - 0.5 - tussocks));
-    surface.albedo = mix(surface.albedo, grass * (1.0 + 0.3 * site.ragged), cover);
-    surface.sandy *= 1.0 - cover;
-}

@@ -32,7 +32,7 @@ View ViewOf(vec3 fromEye)
 // Metres below which detail is lost: between a pixel's width and its length, so neither blurred nor shimmering.
 float Blur(View view)
 {
-    return view.pixel * pow(view.stretch, 0.62);
+    return view.pixel * sqrt(view.stretch);
 }
 
 // 1 where a feature of that size can be told apart, fading to 0.

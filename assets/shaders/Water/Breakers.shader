@@ -2,91 +2,71 @@
 // white water. The first pass lays its depth, so that a wave's face hides its back.
 #pragma shader "Quillmarsh/Beach/Breakers"
 #pragma queue 2610
-#pragma property color _BedColor 0.52 0.46 0.37 1
+#pragma property color _BedColor 0.5 0.46 0.39 1
+// The strip's extent behind its crest line and before it, and where that line lies.
+#pragma property vec3 _Strip 4.2 2.5 -0.3
 #pragma pass SRPDefaultUnlit cull=Off colormask=0
 #pragma pass Forward cull=Off zwrite=Off blend=One,OneMinusSrcAlpha
 
 #include "Engine/Mesh.glsl"
+#include "Water/Section.glsl"
 #include "Water/Water.glsl"
 
 VARYING vec3 vFromEye;
 VARYING vec3 vNormal;
-VARYING vec4 vWave;  // height as a share of the crest's, white water, how far the lip is thrown, opacity
-VARYING vec2 vRoll;  // a point that rolls with the white water
+VARYING vec4 vLook;  // white water, spray, thinness and opacity, each from 0 to about 1
+VARYING vec4 vPlace;  // swash distance, metres above the sea, and a point that rolls with the white water
 
 #ifdef VERTEX
-// A wave's cross-section at one place and moment. Lengths are metres.
-struct Section {
-    float height;
-    float steep;  // 0 a swell, 1 about to tip over
-    float curl;   // 0 to 1 as the lip is thrown and falls
-    float bore;   // 0 to 1 as it collapses
-};
-
-Section SectionOf(Wave wave, float metresOut)
+// The ground point at a distance from the water line. With `ragged` it keeps to the
+// swash's ragged lines, as the foam does.
+vec2 PointOut(float s, float metresOut, float ragged)
 {
-    float broken = Broken(wave, metresOut - 0.8);
-    float bore = smoothstep(0.55, 1.0, broken);
-    float steep = 1.0 - smoothstep(0.0, 9.0, metresOut - wave.breaksAt);
-    float left = mix(1.0, 0.2 + 0.5 * metresOut / max(wave.breaksAt, 1.0), bore) * smoothstep(-0.3, 1.6, metresOut);
-    return Section(wave.height * mix(0.45, 1.0, steep) * left, steep, smoothstep(0.0, 0.75, broken) * (1.0 - bore), bore);
-}
-
-// The point of the surface that lies at x when the water is flat: metres shoreward of the crest, and metres up.
-vec2 Outline(Section section, float x)
-{
-    float face = mix(mix(0.9, 0.2 + 0.5 * section.height, section.steep), 0.18 + 0.7 * section.height, section.bore);
-    float u = x / (x > 0.0 ? face : mix(1.9, 1.3, section.steep));
-    float hump = exp(0.35 - sqrt(0.1225 + 1.4 * u * u)) * (1.0 - smoothstep(1.5, 2.6, abs(u)));
-    float lip = section.curl * exp(-x * x / 0.03);
-    float lean = 0.45 * section.steep * (1.0 - section.bore) * hump * hump;
-    return vec2(x + section.height * (lean + 0.95 * lip), section.height * (hump - 0.5 * lip * lip * section.curl));
-}
-
-// The ground point on the crest. White water keeps to the swash's ragged lines, as its foam does.
-vec2 CrestPoint(float s, float metresOut, float ragged)
-{
-    float slant = CoastOffset(s + 0.5) - CoastOffset(s - 0.5);
-    float across = sqrt(1.0 + slant * slant);
+    float before = CoastOffset(s - 0.5), after = CoastOffset(s + 0.5);
+    float across = length(vec2(after - before, 1.0));
     float slope = SlopeOfSediment(Sediment(s));
-    float seaward = SeaOffset + CoastOffset(s) + (metresOut - _LD_TideLevel / slope) * across;
+    float seaward = SeaOffset + 0.5 * (before + after) + (metresOut - _LD_TideLevel / slope) * across;
     vec2 p = (Along * s + Sea * seaward) / dot(Along, Along);
     return p + Sea * ((0.08 * Undulation(p) / slope + ragged * ShoreIrregular(p)) * across);
 }
 
 void main()
 {
-    const float Crest = -0.3, Squeeze = 0.55;
     float s = _WR_Origin.x + inPosition.x;
     float number = floor(SwashPhase(_WR_Origin.x) * WavesPerCycle) + float(4 - gl_InstanceID);
     float metresOut = (number / WavesPerCycle - SwashPhase(s)) * WaveTravel();
-    Wave wave = WaveAt(number, s);
-    Section section = SectionOf(wave, metresOut);
+    Section section = SectionOf(WaveAt(number, s), metresOut);
 
-    // The foot of a bore is where its foam begins.
-    float x = (inPosition.z - Crest) * Squeeze;
-    vec2 crest = CrestPoint(s, metresOut + 0.3, section.bore);
-    float range = distance(crest, _CameraPosition.xz);
-    section.height *= (1.0 - smoothstep(0.7, 1.0, range / _WR_Origin.y)) * (1.0 - smoothstep(14.0, 24.0, metresOut)) * _LD_Bore.z;
-    float tumble = Noise2(vec2(s * 1.4, x * 3.5 - 4.0 * _LD_Time), 361u);
-    section.height *= 1.0 + (0.3 * section.bore + 0.1 * section.curl) * tumble;
+    // The foam on the sea begins under the foot of a bore.
+    const float CrestToFoam = 0.25;
+    vec2 crest = PointOut(s, metresOut + CrestToFoam, section.bore) - _CameraPosition.xz;
+    float shown = (1.0 - smoothstep(0.7, 1.0, length(crest) / _WR_Origin.y)) * (1.0 - smoothstep(0.6, 1.0, metresOut / WaveTravel()));
+    float across = (inPosition.z - _Strip.z) / (inPosition.z > _Strip.z ? _Strip.y : _Strip.x);
+    across = clamp(across, -1.0, 1.0) * step(0.005, section.height * shown * _LD_Bore.z);
+    float tumble = Noise2(vec2(s * 1.3, across * 4.0 - 3.5 * _LD_Time), 361u);
+    section.height *= shown * _LD_Bore.z * (1.0 + (0.3 * section.bore + 0.12 * section.curl) * tumble);
 
-    vec2 point = Outline(section, x);
-    vec2 tangent = Outline(section, x + 0.03) - Outline(section, x - 0.03);
-    vec2 ground = crest - _CameraPosition.xz - Sea * point.x;
-    vFromEye = vec3(ground.x, _LD_TideLevel + point.y - _CameraPosition.y, ground.y);
-    vNormal = vec3(Sea.x * tangent.y, tangent.x, Sea.y * tangent.y);
-
+    vec2 point = Outline(section, across);
+    vec2 tangent = Outline(section, across + 0.02) - Outline(section, across - 0.02);
     float share = point.y / max(section.height, 1e-3);
-    float white = max(section.bore * smoothstep(-1.6, -0.1, x), 1.2 * section.curl * exp(-(x + 0.03) * (x + 0.03) / 0.04));
-    vWave = vec4(share, white, section.curl + 0.5 * section.steep * (1.0 - section.bore), point.y / mix(0.1, 0.03, white));
-    vRoll = vec2(s + 3.7 * number, 1.5 * x - 0.9 * _LD_Time);
+    float atCrest = exp(-across * across / 0.004);
+    float white = max(section.bore * smoothstep(-0.7, -0.05, across), 1.3 * section.curl * exp(-(across + 0.02) * (across + 0.02) / 0.012));
+
+    // Where the lip lands, the crest is drawn up into a sheet that is torn to spray.
+    float splash = section.bore * mix(1.0, 0.45, section.bore) * (1.0 + 0.6 * tumble);
+    point.y += 0.8 * section.height * splash * atCrest;
+
+    vec2 ground = crest - Sea * point.x;
+    vFromEye = vec3(ground.x, _LD_TideLevel + point.y - _CameraPosition.y, ground.y);
+    vNormal = vec3(Sea.x * tangent.y, abs(tangent.x), Sea.y * tangent.y);
+    vLook = vec4(white, atCrest * min(3.0 * splash, 1.0), share * share * section.steep * (1.0 - section.bore), point.y / 0.1);
+    vPlace = vec4(point.x - metresOut - CrestToFoam, point.y, s + 3.7 * number, point.x - point.y * smoothstep(-0.15, 0.0, across) - 0.7 * _LD_Time);
     gl_Position = EyeToClip(vFromEye);
 }
 #elif defined(PASS_SRPDefaultUnlit)
 void main()
 {
-    if (vWave.w < 1.0) discard;
+    if (vLook.w < 1.0 || vLook.y > 0.1) discard;
 }
 #else
 out vec4 outColor;
@@ -94,31 +74,46 @@ out vec4 outColor;
 // Looking into a wave's face: green water over the sand, glowing where the crest is thin.
 vec3 Body(View view, Water water)
 {
-    vec3 through = Transmittance(view, water.depth + 0.35);
+    vec3 through = Transmittance(view, 0.65 * water.depth + 0.1);
     vec3 color = _BedColor.rgb * Daylight(view, 1.0) * through + DeepColor(view, 1.0) * (1.0 - Brightest(through));
     float backlit = max(dot(-view.toEye.xz, _LD_SunDir.xz), 0.0);
-    vec3 behind = 0.5 * _LD_SkyHorizon.rgb + SunLight() * (0.1 + 0.35 * backlit * backlit);
-    return color * 0.8 + behind * _LD_WaterScatter.rgb * vec3(0.8, 1.0, 0.7) * (0.45 * vWave.x * vWave.x * min(vWave.z, 1.0));
+    vec3 behind = 0.7 * _LD_SkyHorizon.rgb + SunLight() * (0.12 + 0.4 * backlit * backlit);
+    return 0.75 * color + behind * (_LD_WaterScatter.rgb * vec3(0.8, 0.8, 0.5) + vec3(0.04, 0.03, 0.01)) * (0.8 * vLook.z);
+}
+
+// Tumbling clots, each lit from above and shading the one below.
+vec4 WhiteWater(View view, Water water, vec3 normal)
+{
+    const float Metres = 5.5;
+    vec2 uv = vPlace.zw / Metres;
+    vec4 here = Detail(_FoamMap, view, uv, Metres);
+    vec4 above = Detail(_FoamMap, view, uv - vec2(0.0, 0.025 / Metres), Metres);
+    float clots = 0.5 * here.y + 0.15 * here.x + 1.2 * here.w - 0.925;
+    float relief = 0.3 * (here.y - above.y) + 1.3 * (here.w - above.w);
+
+    water.pattern.y = here.y;
+    water.wake.fresh = 1.0;
+    float open = clamp(0.72 + 0.9 * vPlace.y + 0.55 * clots + relief + 0.3 * vLook.y, 0.3, 1.15);
+    vec3 lit = FoamColor(view, water, normalize(normal + vec3(0.0, 1.0, 0.0)), open * open) * (0.4 + 0.7 * open);
+    float white = smoothstep(0.35, 0.7, min(vLook.x, 0.95) + clots * min(3.0 * vLook.x, 1.0));
+    float torn = smoothstep(-0.1, 0.1, 0.62 + 0.9 * clots - max(vLook.y, 1.4 - vPlace.y / 0.025)) * min(20.0 * vLook.w, 1.0);
+    return vec4(lit, 1.0) * (Ablated(AblateFoam) ? 0.0 : white * torn);
 }
 
 void main()
 {
-    if (vWave.w <= 0.0 || Ablated(AblateWater)) discard;
-    View view = ViewOf(vFromEye);
+    if (vLook.w <= 0.0 || Ablated(AblateWater)) discard;
     vec3 normal = normalize(vNormal);
+    View view = ViewOf(vFromEye);
     view.stretch = min(view.stretch, 1.0 / max(abs(dot(normal, view.toEye)), 0.05));
-    Water water = WaterAt(view, SiteAt(view.world.xz));
-    water.ripples.rise -= normal.xz / max(normal.y, 0.25);
-    vec4 layer = Over(SurfaceLayer(view, water, NoFilm, 1.0), vec4(Body(view, water), 1.0));
+    // The patterns of the sea are drawn up the face instead of being smeared over it.
+    view.local += Sea * vPlace.y;
 
-    const float RollMetres = 7.0;
-    vec4 roll = Detail(_FoamMap, view, vRoll / RollMetres, RollMetres);
-    float clots = 0.55 * roll.y + 0.2 * roll.x + roll.a - 0.875;
-    float white = Ablated(AblateFoam) ? 0.0 : smoothstep(0.3, 0.7, vWave.y + clots * min(3.0 * vWave.y, 1.0));
-    water.pattern.y = roll.y;
-    water.wake.fresh = 1.0;
-    vec3 foam = FoamColor(view, water, normalize(normal + vec3(0.0, 0.8, 0.0)), 1.0) * clamp(0.8 + 0.25 * vWave.x + 0.45 * clots, 0.0, 1.1);
-    layer = Over(vec4(foam, 1.0) * white, layer);
-    outColor = ThroughAir(layer, view.world) * smoothstep(0.0, 1.0, vWave.w);
+    const float Slope = 0.07;
+    Water water = WaterAt(view, Site(dot(view.world.xz, Along), _LD_TideLevel + Slope * vPlace.x, Slope, vPlace.x, 0.0, 0.0, 0.0));
+    vec3 body = Body(view, water) * (1.0 + 1.6 * dot(water.ripples.rise, Sea) + 0.5 * (water.clouds - 0.5));
+    water.ripples.rise = 1.5 * water.ripples.rise - normal.xz / max(normal.y, 0.5);
+    vec4 layer = Over(SurfaceLayer(view, water, NoFilm, 1.0), vec4(body, 1.0)) * (1.0 - smoothstep(0.1, 0.35, vLook.y));
+    outColor = ThroughAir(Over(WhiteWater(view, water, normal), layer * smoothstep(0.0, 1.0, vLook.w)), view.world);
 }
 #endif

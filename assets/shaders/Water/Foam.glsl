@@ -15,7 +15,7 @@ struct Wake {
 // What is left of white water after so many seconds.
 float Trail(float seconds)
 {
-    return 0.45 * exp(-seconds * 2.2) + (0.25 + 0.6 * _LD_Foam.w) * exp(-seconds / (1.4 + 3.0 * _LD_Foam.w));
+    return 0.45 * exp(-seconds * 2.2) + (0.25 + 0.6 * _LD_Foam.w) * exp(-seconds / (2.0 + 3.5 * _LD_Foam.w));
 }
 
 Wake WakeAt(float s, float swashDistance, float blur)
@@ -27,7 +27,7 @@ Wake WakeAt(float s, float swashDistance, float blur)
     float cycle = floor(phase);
     float age = (phase - cycle) * SwashPeriod();
     float broken = max(Broken(WaveAt(cycle * WavesPerCycle, s), metresOut) * _LD_Bore.z, ashore);
-    float cover = broken * Trail(age) * mix(1.0, 0.6, smoothstep(-1.0, SwashReach(), swashDistance));
+    float cover = broken * Trail(age) * mix(1.0, 0.7, smoothstep(-1.0, SwashReach(), swashDistance));
 
     float number = floor(phase * WavesPerCycle);
     float lesserAge = (phase - number / WavesPerCycle) * SwashPeriod();
@@ -37,26 +37,33 @@ Wake WakeAt(float s, float swashDistance, float blur)
     // The swash pushes a rim of foam before it, and leaves a thinner one as it draws back.
     float position = fract(SwashPhase(s));
     float behind = SwashReach() * Reach(position) - swashDistance;
-    float rim = 1.0 - 0.9 * smoothstep(0.7 * _LD_Swash.z, _LD_Swash.z + 0.3, position);
-    float front = rim * exp(-max(behind, 0.0) / (_LD_Foam.x * (0.25 + 0.75 * rim) + blur));
+    float rim = 1.0 - 0.62 * smoothstep(0.7 * _LD_Swash.z, _LD_Swash.z + 0.3, position);
+    float front = rim * exp(-max(behind, 0.0) / (_LD_Foam.x * rim * rim + blur));
     return Wake(max(cover, front) + 0.15 * min(cover, front), max(broken * exp(-age), spilt * exp(-2.0 * lesserAge)), cycle);
 }
 
-// The lace and the froth of the foam at a point that is carried with the water.
-vec2 FoamPattern(View view, vec2 carried, float wave)
+// The foam's patterns at a point that is carried with the water: lace, froth, and the finest bubbles.
+vec3 FoamPattern(View view, vec2 carried, float wave)
 {
-    const float CellsPerMap = 36.0;
+    const float CellsPerMap = 36.0, BubbleMetres = 1.15;
     float metres = CellsPerMap / _LD_Foam.y;
-    vec2 uv = Lay(carried, metres, vec2(0.94, -0.34)) * vec2(0.75, 1.0) + fract(wave * vec2(0.618, 0.414));
-    return Detail(_FoamMap, view, uv, 1.3 * metres).xy;
+    vec2 uv = Lay(carried, metres, Sea) * vec2(0.875, 1.0) + fract(wave * vec2(0.618, 0.414));
+    vec2 bubbles = Detail(_FoamMap, view, Lay(carried, BubbleMetres, vec2(0.6, 0.8)), 1.5 * BubbleMetres).xy;
+    return vec3(Detail(_FoamMap, view, uv, 1.3 * metres).xy, 0.5 * (bubbles.x + bubbles.y));
 }
 
-// How white foam of that cover makes a point. Thin threads let the water show through.
-float FoamOpacity(View view, vec2 pattern, float cover)
+// Above 0 where foam of that cover lies, up to about 1.
+float FoamThickness(vec3 pattern, float cover)
 {
-    float soft = 0.1 + 0.5 * (1.0 - Resolved(view, 0.5));
-    float thickness = cover * 1.15 - (1.0 - pattern.x) + 0.16 * (pattern.y - 0.5);
-    float lace = smoothstep(-0.3 * soft, soft, thickness) * mix(0.35, 1.0, smoothstep(0.0, 0.6, thickness + 0.3 * (pattern.y - 0.5)));
-    float afar = smoothstep(0.0, 1.0, cover);
-    return mix(afar, lace * smoothstep(0.0, 0.1, cover), Resolved(view, 0.6)) * _LD_Foam.z;
+    return 1.1 * cover - (1.0 - pattern.x) + 0.08 * (pattern.y - 0.5) + 0.2 * (pattern.z - 0.5);
+}
+
+// Thin foam is a single raft of bubbles, and the water shows through it.
+float FoamOpacity(View view, vec3 pattern, float cover)
+{
+    float thickness = FoamThickness(pattern, cover);
+    float soft = 0.07 + 0.4 * (1.0 - Resolved(view, 0.3));
+    float dense = smoothstep(-0.15, 0.7, thickness + 0.3 * (pattern.y - 0.5) + 0.75 * (pattern.z - 0.5));
+    float lace = smoothstep(-0.5 * soft, soft, thickness) * mix(0.22, 1.0, dense) * smoothstep(0.0, 0.1, cover);
+    return mix(smoothstep(0.0, 1.0, cover), lace, Resolved(view, 0.6)) * _LD_Foam.z;
 }

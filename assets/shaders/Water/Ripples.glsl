@@ -11,36 +11,41 @@ struct Ripples {
     float unseen;  // the variance of the slope that `rise` leaves out
 };
 
-// The map holds the waves at two moments a quarter of a cycle apart, so mixing the two makes each run its own way.
-void AddWaves(inout Ripples ripples, View view, vec2 at, float wavelength, vec2 heading, float steepness, float stagger)
+// The slope of waves of one size, in deviations. The map holds them at two moments a quarter of a cycle apart, so
+// mixing the two makes each wave run its own way.
+vec2 WaveSlope(vec2 at, float wavelength, vec2 heading)
 {
-    const float WavelengthsPerMap = 18.0, Gravity = 9.81;
-    float seen = Resolved(view, wavelength);
-    ripples.unseen += steepness * steepness * (1.0 - seen * seen);
-    if (seen * steepness <= 0.0) return;
-
-    float cyclesPerSecond = 0.6 * sqrt(Gravity / (6.2831853 * wavelength));
-    float turn = 6.2831853 * (fract(_LD_Time * cyclesPerSecond) + stagger);
-    vec2 uv = Lay(at, wavelength * WavelengthsPerMap, heading) - vec2(fract(_LD_Time * cyclesPerSecond * 0.4 / WavelengthsPerMap), 0.0);
+    const float WavelengthsPerMap = 18.0, Gravity = 9.81, Drift = 0.4;
+    float cycles = _LD_Time * 0.6 * sqrt(Gravity / (6.2831853 * wavelength));
+    float turn = 6.2831853 * fract(cycles);
+    vec2 uv = Lay(at, wavelength * WavelengthsPerMap, heading) - vec2(fract(cycles * Drift / WavelengthsPerMap), 0.0);
     vec4 slopes = 8.0 * textureLod(_WaveMap, uv, 0.0) - 4.0;
-    ripples.rise += Turn(heading) * (slopes.xy * cos(turn) + slopes.zw * sin(turn)) * (steepness * seen);
+    return Turn(heading) * (slopes.xy * cos(turn) + slopes.zw * sin(turn));
 }
 
 // Long waves need depth; short ones ride on the moving water and are stirred up where it boils.
 Ripples RipplesAt(View view, vec2 carried, float depth, float stirred, float gusts)
 {
+    const float Longest = 10.0, Shortest = 0.03, Shorter = 0.33, LongFrom = 2.0;
+    float wind = (0.6 + 0.8 * gusts) * (1.0 + 0.7 * _WR_Origin.z);
+    float last = Ablated(AblateRipples) ? LongFrom : Shortest;
+
     Ripples ripples = Ripples(vec2(0.0), 0.0);
-    float wind = (0.55 + 0.9 * gusts) * (1.0 + 0.7 * _WR_Origin.z);
-    float deep = smoothstep(0.0, 0.5, depth);
-    if (!Ablated(AblateSwell)) {
-        AddWaves(ripples, view, view.local, 11.0, vec2(-0.97, 0.243), 0.05 * (1.0 + _WR_Origin.z) * smoothstep(0.3, 2.0, depth), 0.0);
-        AddWaves(ripples, view, view.local, 3.6, vec2(-0.8, 0.6), 0.055 * wind * smoothstep(0.1, 1.0, depth), 0.0);
-    }
-    if (!Ablated(AblateRipples)) {
-        float sheet = smoothstep(0.0, 0.03, depth);
-        AddWaves(ripples, view, view.local, 1.15, vec2(-1.0, 0.0), 0.06 * wind * deep + 0.015 * sheet, gusts);
-        AddWaves(ripples, view, carried, 0.37, vec2(-0.882, 0.471), (0.02 + 0.04 * wind * deep + 0.07 * stirred) * sheet, 0.0);
-        AddWaves(ripples, view, carried, 0.12, vec2(-0.96, 0.28), (0.015 + 0.025 * wind * deep + 0.08 * stirred) * sheet, 0.0);
+    vec2 heading = -Sea;
+    for (float wavelength = Longest; wavelength > last && depth > 0.0; wavelength *= Shorter) {
+        float small = 1.0 - smoothstep(0.4, 1.1, wavelength);
+        float raised = 0.05 * wind * smoothstep(0.0, 0.35 + 0.17 * wavelength, depth);
+        float running = (0.028 + 0.065 * stirred * small) * smoothstep(0.0, 0.015, depth) * step(wavelength, LongFrom);
+        float steepness = wavelength > LongFrom && Ablated(AblateSwell) ? 0.0 : length(vec2(raised, running));
+        float seen = Resolved(view, 0.8 * wavelength);
+        if (seen <= 0.0) {
+            ripples.unseen += steepness * steepness * ceil(log2(last / wavelength) / log2(Shorter));
+            break;
+        }
+        ripples.unseen += steepness * steepness * (1.0 - seen * seen);
+        ripples.rise += WaveSlope(small > 0.5 ? carried : view.local, wavelength, heading) * (steepness * seen);
+        // Each size comes from another side of the wind.
+        heading = normalize(reflect(heading, Along) + Along * (0.3 - 0.25 * small));
     }
     return ripples;
 }

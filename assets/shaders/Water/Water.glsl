@@ -11,10 +11,11 @@
 
 struct Water {
     float present;  // 0 to 1 across the swash's front
+    float behind;   // metres from that front; negative before it
     float depth;
     Ripples ripples;
     Wake wake;
-    vec2 pattern;  // see FoamPattern
+    vec3 pattern;  // see FoamPattern
     float clouds;  // a noise with features of all sizes up to metres, 0 to 1
 };
 
@@ -48,11 +49,17 @@ Water WaterAt(View view, Site site)
     water.wake.cover *= 1.0 + 1.5 * (water.clouds - 0.5) * (1.0 - 0.6 * water.wake.cover);
     water.pattern = FoamPattern(view, carried, floor(SwashPhase(site.s) - min(PassPhase(swash), position)));
 
-    float behind = front - swash + 0.07 * (water.pattern.y - 0.5);
+    float behind = front - swash + 0.05 * (water.pattern.y + water.pattern.z - 1.0);
+    water.behind = behind;
     water.present = Ablated(AblateWater) ? 0.0 : smoothstep(0.0, 0.012 + Blur(view), behind);
     water.depth = (max(_LD_TideLevel - site.height, 0.0) + _LD_Swash.w * clamp(behind, 0.0, SwashReach() + 1.0)) * water.present;
     float gusts = 0.5 + 0.5 * Noise2(vec2(site.s * 0.012, dot(view.world.xz, Sea) * 0.035 + 0.03 * _LD_Time), 351u);
     water.ripples = RipplesAt(view, carried, water.depth, water.wake.fresh, gusts);
+
+    // The backwash is combed into streaks.
+    float draining = smoothstep(0.0, 0.2, position - _LD_Swash.z) * water.present * smoothstep(-1.5, 0.3, swash);
+    float streaks = Noise2(vec2(site.s * 11.0 + 9.0 * water.clouds, site.swash * 1.6 + 2.2 * _LD_Time), 352u);
+    water.ripples.rise += Along * (0.05 * draining * streaks * Resolved(view, 0.15));
     return water;
 }
 
@@ -88,14 +95,22 @@ vec2 Refraction(Water water)
 // The sunlight on the bed, 1 on average: two nets of bright lines that cross.
 float Caustics(View bed, Water water)
 {
-    const float Metres = 5.0;
-    float strength = smoothstep(0.015, 0.16, water.depth) * (1.0 - 0.8 * min(water.wake.cover, 1.0));
+    const float Metres = 4.2;
+    float strength = smoothstep(-0.02, 0.16, water.depth) * water.present * (1.0 - 0.8 * min(water.wake.cover, 1.0));
     if (strength <= 0.0 || Ablated(AblateCaustics)) return 1.0;
     vec2 at = bed.local + 0.25 * water.ripples.rise;
     vec2 drift = fract(_LD_Time * vec2(0.031, 0.023));
     float first = Detail(_FoamMap, bed, Lay(at, Metres, vec2(-0.96, 0.28)) - vec2(drift.x, 0.0), Metres).b;
     float second = Detail(_FoamMap, bed, Lay(at, 1.4 * Metres, vec2(-0.6, 0.8)) - vec2(drift.y, 0.0), 1.4 * Metres).b;
-    return mix(1.0, 2.3 * first + 1.7 * second, strength);
+    return mix(1.0, 2.0 * (first + second), strength * smoothstep(0.1, 0.9, water.clouds));
+}
+
+// What else the water does to the bed's light: ripples gather and spread it, and foam shades it.
+float BedShade(View view, Water water)
+{
+    float foam = Ablated(AblateFoam) ? 0.0 : smoothstep(-0.35, 0.1, FoamThickness(water.pattern, water.wake.cover)) * min(2.0 * water.wake.cover, 1.0);
+    float underLip = smoothstep(-0.045, 0.0, water.behind) * Resolved(view, 0.1);
+    return (1.0 - 0.26 * foam * underLip) * (1.0 + 1.5 * dot(water.ripples.rise, vec2(0.9, 0.45)) * (1.0 - min(2.0 * water.depth, 0.7)));
 }
 
 // What falls on level water.
@@ -108,36 +123,39 @@ vec3 Daylight(View view, float shadow)
 // The light that deep water sends back up.
 vec3 DeepColor(View view, float shadow)
 {
-    return _LD_WaterScatter.rgb * Daylight(view, shadow) * 0.22;
+    return _LD_WaterScatter.rgb * Daylight(view, shadow) * 0.26;
 }
 
 // The sky, the sun and the torch in the surface (rgb), and how much of what lies beneath that hides (a).
-vec4 Reflection(View view, vec2 rise, float roughness, float unseen, float shadow)
+vec4 Reflection(View view, Ripples ripples, float roughness, float shadow)
 {
-    // Of waves too small to see, those that face the eye hide the others. They show a higher, darker sky.
-    vec2 leaning = -view.toEye.xz * (1.25 * sqrt(unseen) * (1.0 - view.toEye.y));
-    vec3 seen = NormalOf(rise + leaning);
+    // Seen from low down, the slopes that face the eye hide the others. They show a higher, darker sky.
+    float variance = ripples.unseen + 0.4 * dot(ripples.rise, ripples.rise);
+    float leaning = variance / (abs(view.toEye.y) + 0.8 * sqrt(variance) + 1e-4);
+    vec3 seen = NormalOf(ripples.rise - view.toEye.xz * leaning);
     vec3 mirrored = reflect(-view.toEye, seen);
     mirrored.y = abs(mirrored.y);
-    float headOn = mix(0.02, _LD_Rain.z, _LD_Rain.x);
-    float fresnel = SkyFresnel(max(dot(seen, view.toEye), 0.4 * view.toEye.y + 0.02), roughness, headOn);
-    vec3 sky = Ablated(AblateSkyReflection) ? vec3(0.0) : SkyReflection(mirrored, roughness);
+
+    // The drawn sky is dimmer beside the sunlit ground than a real one, so the reflectance rises sooner.
+    float glancing = 1.0 - clamp(dot(seen, view.toEye), 0.03, 1.0);
+    float fresnel = mix(mix(0.04, _LD_Rain.z, _LD_Rain.x), 1.0 - roughness, glancing * glancing * glancing * glancing);
 
     // A slope's variance is half the square of the lobe's width, which is the square of its roughness.
-    float lobe = pow(roughness * roughness * roughness * roughness + 1.2 * unseen + 1e-4, 0.25);
-    vec3 normal = NormalOf(rise);
+    float lobe = sqrt(sqrt(roughness * roughness * roughness * roughness + 1.5 * ripples.unseen + 1e-4));
+    vec3 sky = Ablated(AblateSkyReflection) ? vec3(0.0) : SkyReflection(mirrored, min(2.0 * lobe - 0.2, 0.9));
+    vec3 normal = NormalOf(ripples.rise);
     vec3 toTorch;
     vec3 torch = TorchBeam(view.world, toTorch);
-    return vec4(sky * fresnel + SunSpecular(normal, view.toEye, lobe, 0.02) * shadow +
-                    torch * Highlight(normal, view.toEye, toTorch, max(lobe, 0.25), 0.02),
-                fresnel);
+    vec3 glints = SunSpecular(normal, view.toEye, lobe, 0.02) * shadow + torch * Highlight(normal, view.toEye, toTorch, max(lobe, 0.25), 0.02);
+    return vec4(sky * fresnel + glints / (1.0 + 0.25 * Luminance(glints)), fresnel);
 }
 
 vec3 FoamColor(View view, Water water, vec3 normal, float shadow)
 {
     // Light wanders far inside foam, so its shading is soft.
     vec3 sun = SunLight() * (shadow * clamp(0.75 * dot(normal, _LD_SunDir.xyz) + 0.16, 0.0, 1.0));
-    vec3 lit = (FillLight(normal) * 1.15 + sun + TorchLight(view.world, normal)) * mix(0.62, 0.82, water.pattern.y);
+    vec3 fill = mix(FillLight(normal), Luminance(FillLight(normal)) * vec3(0.97, 1.02, 0.98), 0.5);
+    vec3 lit = (1.3 * fill + sun + TorchLight(view.world, normal)) * (0.4 + 0.17 * water.pattern.y + 0.2 * water.pattern.z);
     float sparks = 0.3 + water.pattern.y * water.pattern.y * 1.4;
     return lit + _LD_Bio.rgb * (0.3 * _LD_Bio.w * (0.12 + water.wake.fresh) * sparks);
 }
@@ -154,7 +172,7 @@ vec4 SurfaceLayer(View view, Water water, Film film, float shadow)
     vec2 level = film.rise * (1.0 - smoothstep(0.0, 0.012, water.depth));
     float roughness = mix(film.roughness, 0.05, water.present);
     vec2 rise = level + water.ripples.rise + RainRise(view) * (1.0 - 2.0 * roughness);
-    vec4 mirror = Reflection(view, rise, roughness, water.ripples.unseen, shadow) * mix(film.share, 1.0, water.present);
+    vec4 mirror = Reflection(view, Ripples(rise, water.ripples.unseen), roughness, shadow) * mix(film.share, 1.0, water.present);
 
     float foam = Ablated(AblateFoam) ? 0.0 : FoamOpacity(view, water.pattern, water.wake.cover) * water.present;
     return Over(vec4(FoamColor(view, water, NormalOf(rise), shadow), 1.0) * foam, mirror);

@@ -37,11 +37,11 @@ Field Ripples(int side)
 /// Old hollows with soft rims, on ground that is uneven at every scale; in texels of height.
 Field Lumps(int side)
 {
-    Field lumps(side, [](Vec2 place) { return 3.2f * TiledFractal(place, 11, 5, 7, 0.5f); });
+    Field lumps(side, [](Vec2 place) { return 2.0f * TiledFractal(place, 11, 6, 7, 0.52f); });
     SeededRandom random(9);
-    for (int hollow = 0; hollow < 900; ++hollow) {
-        const float radius = Lerp(6.0f, 52.0f, std::pow(random.Value(), 2.5f));
-        const float depth = radius * random.Range(0.02f, 0.1f);
+    for (int hollow = 0; hollow < 1100; ++hollow) {
+        const float radius = Lerp(5.0f, 60.0f, Square(random.Value()));
+        const float depth = radius * random.Range(0.01f, 0.045f);
         Dab(random, side, radius,
             [&](int x, int y, float r) { lumps.At(x, y) -= depth * std::cos(r * 1.6f * Pi) * Square(1 - r * r); });
     }
@@ -67,7 +67,7 @@ Image GrainMap()
         });
     }
     return Paint(Side, [&](int x, int y) {
-        const float brightness = 0.14f * mottle.At(x, y) + 0.5f * (Chance(x, y, 1) - Chance(x, y, 2));
+        const float brightness = 0.11f * mottle.At(x, y) + 0.5f * (Chance(x, y, 1) - Chance(x, y, 2));
         return Signed(Vec4(height.Slope(x, y), brightness, specks.At(x, y)));
     });
 }

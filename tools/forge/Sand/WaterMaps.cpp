@@ -4,21 +4,26 @@
 namespace Quillmarsh::Forge {
 namespace {
 
-/// 0 in the middle of a hole in the foam, 1 on the thread between two.
-float Web(Vec2 place, int cells, int seed)
+/// 1 in the middle of a hole in the foam, 0 on the thread between two.
+float Hole(Vec2 place, int cells, int seed)
 {
     const Vec2 nearest = TiledCells(place, cells, seed);
-    return 0.72f * nearest.x / nearest.y + 0.28f * std::min(nearest.x / 0.7f, 1.0f);
+    return 1 - 0.8f * nearest.x / nearest.y - 0.2f * std::min(nearest.x / 0.6f, 1.0f);
 }
 
-/// Holes of several sizes open in a sheet of foam; the threads between the largest last longest.
+/// Nets within nets: the threads of the widest last longest, and all are frayed by the holes of the finer ones.
 float Lace(Vec2 place)
 {
-    const Vec2 bent = place + 0.013f * TiledSwirl(place, 7, 2, 11) + 0.0016f * TiledSwirl(place, 40, 3, 10);
-    const float patches = TiledFractal(place, 10, 3, 12);
-    const float small = Signed(TiledNoise(place, 14, 17));
-    return Web(bent, 19, 13) + Lerp(0.3f, 0.75f, small) * Web(bent, 47, 14) + 0.3f * Web(bent, 113, 15) +
-           0.13f * Web(place, 290, 16) + 0.24f * patches;
+    const Vec2 bent = place + 0.02f * TiledSwirl(place, 6, 3, 11) + 0.003f * TiledSwirl(place, 37, 3, 10);
+    const float widest = Hole(bent, 10, 18);
+    const float wide = Hole(bent, 23, 13);
+    const float middle = Hole(bent, 53, 14);
+    const float fine = Hole(bent, 121, 15);
+    const auto thinned = [&](int seed) { return 0.13f * TiledFractal(place, 13, 2, seed); };
+    const float nets = std::min({0.03f + 1.1f * widest + thinned(1), 0.04f + 0.14f * widest + 0.75f * wide + thinned(2),
+                                 0.08f + 0.14f * (widest + wide) + 0.5f * middle + thinned(3),
+                                 0.2f + 0.15f * (widest + wide + middle) + 0.25f * fine});
+    return -nets - 0.13f * middle - 0.15f * fine - 0.05f * Hole(place, 300, 16);
 }
 
 /// Clots of bubbles upon clots.
@@ -35,8 +40,8 @@ float Froth(Vec2 place)
 Field Caustics(int side)
 {
     constexpr int Rays = 3;  // Per texel each way.
-    constexpr float Focus = 0.035f;
-    const WaveTrain ripples(side / 2, {13, 44}, Pi, 90, 31);
+    constexpr float Focus = 0.028f;
+    const WaveTrain ripples(side / 2, {9, 56}, Pi, 120, 31);
     const Field surface = Field(side, [&](Vec2 place) { return ripples.now.Sample(place); }).Blurred(1);
 
     Field light(side);
@@ -58,7 +63,7 @@ Image WaveMap()
 {
     constexpr int Side = 512;
     constexpr float SlopeDeviation = Tau * 19 / Side;
-    const WaveTrain train(Side, {9, 36}, 1.15f, 400, 41);
+    const WaveTrain train(Side, {9, 36}, 1.9f, 500, 41);
     return Paint(Side, [&](int x, int y) {
         return Signed(Vec4(train.now.Slope(x, y), train.later.Slope(x, y)) / (4 * SlopeDeviation));
     });
@@ -70,7 +75,7 @@ Image FoamMap()
     const Field lace = Field(Side, Lace).Ranked();
     const Field froth = Field(Side, Froth).Ranked();
     const Field caustics = Caustics(Side);
-    const Field clouds(Side, [](Vec2 place) { return Signed(0.8f * TiledFractal(place, 9, 6, 51, 0.58f)); });
+    const Field clouds(Side, [](Vec2 place) { return Signed(0.7f * TiledFractal(place, 9, 7, 51, 0.66f)); });
     return Paint(Side, [&](int x, int y) {
         return Vec4(lace.At(x, y), froth.At(x, y), caustics.At(x, y) / 4, clouds.At(x, y));
     });
