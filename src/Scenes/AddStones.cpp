@@ -19,7 +19,7 @@ void AddStones(Shore shore)
     pebbles.material = Material::Load("Pebble");
     pebbles.meshes = PebbleMeshSet::Make();
     pebbles.applier = Scene::First<LookDev::LookDevProfileApplier>();
-    pebbles.lodAngular = {0.014f, 0.09f};
+    pebbles.lodAngular = {0.017f, 0.09f};
     pebbles.bedding = 0.2f;
     if (tiles) {
         pebbles.tiles = tiles;

@@ -93,10 +93,10 @@ void main()
     vec3 halfSize = lying.pebble.halfSize;
 
     // With distance the pebbles sink into the ground's own shingle, the small ones first, so that no edge shows.
-    const float SmallestSeen = 0.0045;
+    const float SmallestSeen = 0.0052;
     float apparent = 2.0 * halfSize.x / distance(lying.centre, _CameraPos) * _LodAngular.z;
     float shown = smoothstep(SmallestSeen, 1.6 * SmallestSeen, apparent) *
-                  (1.0 - smoothstep(0.75 * _Radius, _Radius, distance(lying.centre.xz, _CameraPos.xz)));
+                  (1.0 - smoothstep(0.55 * _Radius, _Radius, distance(lying.centre.xz, _CameraPos.xz)));
     if (!lying.pebble.present || shown < 0.2 || !InView(lying.centre, 2.0 * halfSize.x)) return;
     lying.centre.y -= (1.0 - shown) * 2.0 * halfSize.y;
 

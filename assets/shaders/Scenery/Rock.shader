@@ -2,13 +2,13 @@
 #pragma queue 1995
 #pragma property sampler2D _Face grey
 #pragma property sampler2D _Noise grey
-#pragma property color _DarkRock 0.33 0.32 0.31
-#pragma property color _PaleRock 0.62 0.57 0.49
-#pragma property color _Rust 0.55 0.42 0.29
-#pragma property color _Lichen 0.66 0.58 0.3
-#pragma property color _Turf 0.31 0.37 0.19
-#pragma property color _DryTurf 0.5 0.47 0.29
-#pragma property color _Heather 0.27 0.25 0.19
+#pragma property color _DarkRock 0.44 0.43 0.42
+#pragma property color _PaleRock 0.76 0.71 0.63
+#pragma property color _Rust 0.63 0.5 0.37
+#pragma property color _Lichen 0.7 0.64 0.42
+#pragma property color _Turf 0.35 0.4 0.25
+#pragma property color _DryTurf 0.52 0.5 0.35
+#pragma property color _Heather 0.32 0.3 0.25
 #pragma pass Forward
 #pragma pass ShadowCaster
 
@@ -23,7 +23,7 @@
 
 VARYING vec3 vWorld;
 VARYING vec3 vNormal;
-VARYING vec4 vPlace;  // metres along the shore, up the beds and seaward within the headland; how steep the mass is
+VARYING vec3 vPlace;  // metres along the shore, up the beds and seaward, within the headland
 VARYING vec4 vAir;
 
 const vec3 AlongAxis = vec3(Along.x, 0.0, Along.y);
@@ -47,10 +47,16 @@ void main()
     float depth = CutBack(at);
     vec2 slope = vec2(CutBack(at + vec2(0.8, 0.0)) - depth, CutBack(at + vec2(0.0, 0.8)) - depth) / 0.8;
 
-    vWorld = world - SeaAxis * (cut * depth);
+    // Fallen blocks lie along the foot, and break its line.
+    float foot = (1.0 - smoothstep(1.8, 4.5, world.y)) * smoothstep(0.02, 0.2, length(inNormal.xz));
+    float blocks = foot * (1.5 * abs(Noise2(world.xz * 0.45, 5023u)) - 0.45);
+
+    vWorld = world - SeaAxis * (cut * depth) + vec3(0.0, blocks, 0.0);
     vNormal = inNormal + cut * dot(inNormal, SeaAxis) * (slope.x * AlongAxis + vec3(0.0, slope.y, 0.0));
     float dip = 0.045 * dot(inPosition, AlongAxis) + 2.2 * Noise1(at.x * 0.017, 5021u) + 0.05 * dot(inPosition, SeaAxis);
-    vPlace = vec4(dot(inPosition, AlongAxis), world.y + dip, dot(inPosition, SeaAxis) - cut * depth, length(inNormal.xz));
+    // Where the face leans back, height alone would stretch the beds across it.
+    dip += 0.45 * cut * depth + 1.6 * smoothstep(0.4, 2.6, world.y);
+    vPlace = vec3(dot(inPosition, AlongAxis), vWorld.y + dip, dot(inPosition, SeaAxis) - cut * depth);
     vAir = AirTo(vWorld, _LD_Haze.z);
     gl_Position = WorldToClip(vWorld);
 }
@@ -78,7 +84,7 @@ vec3 RockColor(vec4 face, vec4 broad, vec4 streaks, vec4 patches)
     // Up from the sea: black where the spray wets it, then a belt of yellow lichen.
     float height = vWorld.y + 5.0 * (patches.r - 0.5);
     float lichen = smoothstep(3.0, 6.0, height) * (1.0 - smoothstep(7.0, 14.0, height)) * smoothstep(0.56, 0.68, patches.g) * face.a;
-    return mix(color, _Lichen.rgb, 0.45 * lichen) * mix(0.5, 1.0, smoothstep(1.0, 4.5, height));
+    return mix(color, _Lichen.rgb, 0.45 * lichen) * mix(0.62, 1.0, smoothstep(1.0, 4.5, height));
 }
 
 vec3 TurfColor(vec4 broad, vec4 patches)
@@ -109,7 +115,7 @@ void main()
     float open = mix(face.a, 1.0, turf);
 
     float shadow = SunShadow(vWorld, mass) * smoothstep(-0.1, 0.15, dot(mass, _LD_SunDir.xyz)) * smoothstep(0.15, 0.6, open);
-    vec3 color = albedo * (FillLight(normal) * open + SunDiffuse(normal) * shadow + TorchLight(vWorld, normal));
+    vec3 color = albedo * (FillLight(normal) * (0.2 + open) + SunDiffuse(normal) * shadow + TorchLight(vWorld, normal));
     outColor = vec4(color * vAir.a + vAir.rgb, 1.0);
 }
 #endif

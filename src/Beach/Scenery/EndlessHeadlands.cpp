@@ -31,13 +31,16 @@ void EndlessHeadlands::BeforeCamera(Camera& camera)
         return;
 
     for (const auto& [cell, entry] : _entries)
-        if (entry.mesh)
+        for (const Section& section : entry.sections)
             Graphics::Submit({.mesh = entry.mesh,
                               .material = material,
                               .matrix = Trs(entry.head.origin),
+                              .worldBounds = section.bounds,
                               .camera = camera,
                               .layer = Object().layer,
-                              .castShadows = true});
+                              .castShadows = true,
+                              .firstIndex = section.firstIndex,
+                              .indexCount = section.indexCount});
 }
 
 void EndlessHeadlands::UpdateSet(Vec3 eye)
@@ -77,6 +80,16 @@ void EndlessHeadlands::Refine(Entry& entry, const BeachParams& b, bool wantNear)
 
 void EndlessHeadlands::Upload(Entry& entry, MeshData data, bool near)
 {
+    constexpr int SectionIndices = 3 * 5000;
+    constexpr Vec3 ShaderReach(7, 0, 3);  // how far the rock's shader cuts into the face
+    const std::span<const std::uint32_t> indices = data.indices;
+    entry.sections.clear();
+    for (int first = 0; first < std::ssize(indices); first += SectionIndices) {
+        const int count = std::min(SectionIndices, static_cast<int>(indices.size()) - first);
+        const auto [low, high] = std::ranges::minmax(indices.subspan(first, count));
+        const Bounds local = Bounds::Around(std::span(data.positions).subspan(low, high - low + 1));
+        entry.sections.push_back({first, count, {entry.head.origin + local.centre, local.extents + ShaderReach}});
+    }
     entry.mesh = Mesh::Create(fmt::format("Headland {}", entry.head.cell), std::move(data));
     entry.near = near;
 }

@@ -48,9 +48,17 @@ public:
     static MeshData Build(const BeachParams& b, const Head& h, bool near);
 
 private:
+    /// A run of a mesh's triangles, so that only the stretch of cliff in view, or in the sun's way, is drawn.
+    struct Section {
+        int firstIndex;
+        int indexCount;
+        Bounds bounds;
+    };
+
     struct Entry {
         Head head;
         MeshPtr mesh;
+        std::vector<Section> sections;
         bool near = false;
         Task<MeshData> pending;
         bool pendingNear = false;

@@ -163,9 +163,9 @@ void DrawList::Issue(const Item& item, GLenum indexType, int instances) const
         glDrawElementsIndirect(GL_TRIANGLES, indexType, BufferOffset(offset));
         Gl::CountDraw(countIndirectTriangles ? ReadIndirectTriangles(offset) : 0);
     } else {
-        const auto indexCount = static_cast<GLsizei>(item.mesh->Data().indices.size());
-        glDrawElementsInstanced(GL_TRIANGLES, indexCount, indexType, nullptr, instances);
-        Gl::CountDraw(std::int64_t{indexCount} / 3 * instances);
+        const int first = item.call ? item.call->firstIndex : 0;
+        const int rest = static_cast<int>(item.mesh->Data().indices.size()) - first;
+        Gl::DrawIndices(indexType, first, item.call ? item.call->indexCount.value_or(rest) : rest, instances);
     }
 }
 

@@ -37,7 +37,11 @@ private:
 
         bool Skinned() const { return renderer && !renderer->skin.joints.empty(); }
         /// Whether it differs from its like in nothing but its matrix.
-        bool Plain() const { return call ? call->instances == 1 && !call->commands && !call->records : !Skinned(); }
+        bool Plain() const
+        {
+            return call ? call->instances == 1 && !call->commands && !call->records && !Partial() : !Skinned();
+        }
+        bool Partial() const { return call && (call->firstIndex != 0 || call->indexCount); }
         auto Likeness() const { return std::tuple(queue, material, mesh, block, receiveShadows, mirrored); }
     };
 

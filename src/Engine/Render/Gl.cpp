@@ -166,6 +166,13 @@ GLenum Gl::BindMesh(Mesh& mesh)
     return mesh._indexType;
 }
 
+void Gl::DrawIndices(GLenum indexType, int first, int count, int instances)
+{
+    const std::size_t offset = first * (indexType == GL_UNSIGNED_INT ? sizeof(GLuint) : sizeof(GLushort));
+    glDrawElementsInstanced(GL_TRIANGLES, count, indexType, reinterpret_cast<const void*>(offset), instances);
+    CountDraw(std::int64_t{count} / 3 * instances);
+}
+
 void Gl::CoverTarget(const Material& material, int pass, const PropertyBlock* block, bool behindAll)
 {
     if (!UsePass(material, pass, block)) return;

@@ -39,6 +39,7 @@ public:
     static bool UsePass(const Material& material, int pass, const PropertyBlock* block, bool skinned = false);
     /// Uploads the mesh if need be and binds it; returns the type of its indices.
     static GLenum BindMesh(Mesh& mesh);
+    static void DrawIndices(GLenum indexType, int first, int count, int instances);
     /// Covers the bound target with a pass; with `behindAll`, only where nothing has been drawn.
     static void CoverTarget(const Material& material, int pass, const PropertyBlock* block, bool behindAll = false);
 

@@ -61,10 +61,7 @@ void DrawOver(Mesh& mesh, const Material& material, const Mat4& toClip, const Pr
     if (!Gl::UsePass(material, 0, block)) return;
 
     glDisable(GL_DEPTH_TEST);
-    const GLenum indexType = Gl::BindMesh(mesh);
-    const std::size_t offset = firstIndex * (indexType == GL_UNSIGNED_INT ? sizeof(GLuint) : sizeof(GLushort));
-    glDrawElements(GL_TRIANGLES, indexCount, indexType, reinterpret_cast<const void*>(offset));
-    Gl::CountDraw(indexCount / 3);
+    Gl::DrawIndices(Gl::BindMesh(mesh), firstIndex, indexCount, 1);
 }
 
 void RequestHooks()

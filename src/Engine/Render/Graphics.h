@@ -24,6 +24,10 @@ struct DrawCall {
     bool castShadows = false;
     bool receiveShadows = true;
 
+    /// A part of the mesh; no count means all from `firstIndex` on.
+    int firstIndex = 0;
+    std::optional<int> indexCount;
+
     /// Copies, which the shader tells apart by `gl_InstanceID`.
     int instances = 1;
     /// When set, the counts come from this buffer's `IndirectCommand` number `command`.

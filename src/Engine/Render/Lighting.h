@@ -21,7 +21,7 @@ struct Environment {
     Color ambientSky{0.4f, 0.45f, 0.5f};
     Color ambientEquator{0.35f, 0.35f, 0.35f};
     Color ambientGround{0.25f, 0.23f, 0.2f};
-    float shadowDistance = 30;  ///< Metres from the eye at which shadows have faded out; less makes them sharper.
+    float shadowDistance = 50;  ///< Metres from the eye at which shadows have faded out; less makes them sharper.
 
     static Environment& Current();
 };

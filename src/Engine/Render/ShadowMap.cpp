@@ -9,7 +9,8 @@ namespace Quillmarsh::inline Engine {
 namespace {
 
 constexpr int CascadeSize = 2048;
-constexpr float NearShare = 0.25f;  ///< Of the shadow distance.
+constexpr float NearShare = 0.35f;  ///< Of the shadow distance,
+constexpr float NearMost = 7.5f;    ///< but no more metres than this.
 
 struct Cascade {
     View view;
@@ -63,7 +64,7 @@ void ShadowMap::Render(const Camera& camera, const DirectionalLight* light, Draw
                                 .height = CascadeSize,
                                 .format = TextureFormat::Depth16,
                                 .filter = TextureFilter::Shadow});
-    const Cascade near = FitCascade(camera, light->Object().Rotation(), distance * NearShare);
+    const Cascade near = FitCascade(camera, light->Object().Rotation(), std::min(distance * NearShare, NearMost));
     const Cascade far = FitCascade(camera, light->Object().Rotation(), distance);
     Gl::BindTarget({_map});
     Gl::ClearDepth();

@@ -55,7 +55,7 @@ TEST_F(Headlands, GainDetailAsTheCameraNearsWithoutEverVanishingAndGoWhenFarBehi
     const auto coarse = trianglesFrom(site.c - 250);
     EXPECT_GT(coarse, 2000);
     EXPECT_EQ(trianglesFrom(site.c), coarse);
-    EXPECT_GT(trianglesFrom(site.c), 8 * coarse);
+    EXPECT_GT(trianglesFrom(site.c), 3 * coarse);
 
     const int meshes = LiveResources.meshes;
     headlands.range = 0;

@@ -65,15 +65,15 @@ Sample Blocks(const Bed& bed, int number, Vec2 p)
 Sample Face(const std::vector<Bed>& beds, Vec2 p)
 {
     // Faults shift the beds from one great slab to the next.
-    const Nearest slab = Cells(Warp(p, 6, 0.03f, 3) * Vec2(2, 1), 3, 5);
-    const Vec2 crumbled = Warp(Warp(p, 5, 0.012f, 7), 40, 0.0035f, 9);
+    const Nearest slab = Cells(Warp(Warp(p, 6, 0.02f, 3), 48, 0.006f, 4) * Vec2(2, 1), 3, 5);
+    const Vec2 crumbled = Warp(Warp(p, 5, 0.006f, 7), 40, 0.0035f, 9);
     const Vec2 at = fract(crumbled + Vec2(slab.id, 0.03f * slab.id));
     const auto bed = std::ranges::upper_bound(beds, at.y, {}, &Bed::bottom) - 1;
 
     Sample sample = Blocks(*bed, static_cast<int>(bed - beds.begin()), at);
     const float laminae = Fractal({at.x, 12 * at.y}, 12, 2, 13) * (1.1f - bed->hardness);
     const Nearest spall = Cells(crumbled * Vec2(1, 2), 22, 17);
-    sample.relief += 0.9f * slab.id - 0.4f * std::exp(-(slab.second - slab.first) / 0.02f) + 0.07f * laminae +
+    sample.relief += 0.45f * slab.id - 0.15f * std::exp(-(slab.second - slab.first) / 0.02f) + 0.07f * laminae +
                      0.1f * spall.id + 0.22f * spall.first + 0.3f * Fractal(p, 10, 6, 19, 0.52f);
     sample.tone += 0.16f * laminae + 0.2f * Fractal(p, 14, 6, 23, 0.7f) + 0.07f * (spall.id - 0.5f);
     return sample;
