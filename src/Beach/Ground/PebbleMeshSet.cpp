@@ -49,7 +49,7 @@ MeshData Geodesic(int divisions)
 /// A broken block of stone whose edges the surf has worn round.
 class Stone {
 public:
-    explicit Stone(int shape) : _roundness(3.2f + 0.75f * shape)
+    explicit Stone(int shape) : _roundness(2.7f + 0.4f * shape)
     {
         SeededRandom random(shape + 40);
         constexpr Vec3 Sides[] = {Right, -Right, Up, -Up, Forward, -Forward};
