@@ -15,7 +15,7 @@ VARYING float vPixel;  // one pixel in the units of vOffset
 #ifdef VERTEX
 // Metres towards the eye, so that neither the find nor the sand around it cuts the rays.
 const float Lift = 0.35;
-const float Brilliance = 3.0;
+const float Brilliance = 4.0;
 
 void main()
 {
@@ -40,17 +40,17 @@ float Rays(vec2 offset, float reach)
 {
     vec2 along = abs(offset);
     vec2 left = max(1.0 - along / reach, 0.0);
-    vec2 across = along.yx / max(0.035, 0.6 * vPixel);
-    return dot(left * left * left, exp(-across * across));
+    vec2 across = along.yx / max(0.06 * left, 0.6 * vPixel);
+    return dot(left * left, exp(-across * across));
 }
 
 void main()
 {
     float radius = length(vOffset);
     vec2 diagonal = vec2(vOffset.x + vOffset.y, vOffset.x - vOffset.y) * 0.7071;
-    float core = exp(-radius * radius * 110.0);
+    float core = exp(-radius * radius * 70.0);
     float halo = pow(max(1.0 - radius, 0.0), 4.0);
-    float shape = core + 0.5 * Rays(vOffset, 1.0) + 0.15 * Rays(diagonal, 0.6) + 0.07 * halo;
+    float shape = core + 0.6 * Rays(vOffset, 1.0) + 0.2 * Rays(diagonal, 0.6) + 0.1 * halo;
     outColor = vec4(vLight * shape, 0.0);
 }
 #endif
