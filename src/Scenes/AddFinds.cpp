@@ -65,6 +65,9 @@ void AddFinds(Shore shore)
 
     auto& torch = walker.Object().Add<DemoFlashlight>();
     torch.player = walker;
+    torch.color = {1, 0.9f, 0.76f};  // On sand, which is warm already.
+    torch.coneAngle = 66;
+    torch.coreAngle = 8;
 
     auto& sparkles = object.Add<FindSparkles>();
     sparkles.finds = finds;

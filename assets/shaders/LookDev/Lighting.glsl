@@ -72,7 +72,9 @@ vec3 TorchBeam(vec3 world, out vec3 toTorch)
     toTorch = offset / metres;
     float cone = (-dot(toTorch, _LD_TorchDir.xyz) - _LD_TorchDir.w) / max(_LD_TorchColor.w - _LD_TorchDir.w, 1e-4);
     float reach = max(1.0 - metres / max(_LD_TorchRange, 1e-3), 0.0);
-    return _LD_TorchColor.rgb * (_LD_TorchPos.w * reach * smoothstep(0.0, 1.0, cone));
+    // A hot spot within a dim spill. An even ramp would look like a disc with an edge in the dark.
+    float spill = smoothstep(0.0, 1.0, cone);
+    return _LD_TorchColor.rgb * (_LD_TorchPos.w * reach * spill * mix(0.15, 1.0, spill * spill * spill));
 }
 
 vec3 TorchLight(vec3 world, vec3 normal)
