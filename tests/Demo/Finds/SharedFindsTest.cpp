@@ -1,4 +1,5 @@
 #include "Demo/Collection/PlayerCollection.h"
+#include "Support/StandInServer.h"
 #include "Support/WalkTest.h"
 
 namespace Quillmarsh::Demo {
@@ -123,6 +124,32 @@ TEST_F(SharedFindsTest, FindsThatCannotBeShownAreSkipped)
     EXPECT_LT(Scene::ObjectCount(), 200u);
     List({});
     EXPECT_EQ(Shown(), Ids{});
+}
+
+using ClaimTest = Testing::WalkTest;
+
+TEST_F(ClaimTest, AHeldFindIsClaimedAgainAndAgainAndGoesBackAsItCame)
+{
+    Testing::StandInServer server;
+    server.Lay({.id = "a", .k = -2, .s = -75, .zone = "dry", .yaw = 33, .asset = "shell_clam_01"});
+    shore->SetEnabled(false);
+    shore->serverUrl = server.Url();
+    shore->SetEnabled(true);
+    finds->serverWait = finds->firstDelivery = 1e6f;
+    const auto step = [this] { Step(); };
+    ASSERT_TRUE(Testing::Eventually([] { return !Finds().empty(); }, step));
+    const auto watched = [&] { return server.Received("watch").back().stretches; };
+    EXPECT_EQ(watched(), (std::vector{-4, -3, -2, -1, 0}));
+
+    Hold(*Finds().at(0));
+    Wait(110);
+    finds->PutBack();
+    ASSERT_TRUE(Testing::Eventually([&] { return !server.Received("put_back").empty(); }, step));
+    EXPECT_EQ(server.Received("pick_up").size(), 3u);
+    EXPECT_EQ(server.Received("put_back")[0].yaw, 33);
+
+    StandAt(60, 6);
+    EXPECT_TRUE(Testing::Eventually([&] { return watched() == std::vector{-2, -1, 0, 1, 2}; }, step));
 }
 
 }  // namespace
