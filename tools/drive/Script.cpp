@@ -1,6 +1,7 @@
 #include "Script.h"
 
 #include "Engine/Core/Utf8.h"
+#include "Fetch.h"
 #include "State.h"
 
 #include <charconv>
@@ -120,6 +121,7 @@ constexpr Command Commands[] = {
     {"type", When::AfterStart, [](Call& c) { c.game.Type(c.Text()); }},
     {"press", When::AfterStart, [](Call& c) { Require(c.game.Press(c.Text())); }},
     {"stand", When::AfterStart, Stand},
+    {"fetch", When::AfterStart, [](Call& c) { Require(Fetch(c.game, c.Word())); }},
     {"shot", When::AfterStart, [](Call& c) { Require(c.game.Shot(c.Text())); }},
     {"pause", When::AfterStart, [](Call& c) { c.game.App().Pause(); }},
     {"quit", When::AfterStart, [](Call& c) { c.game.Quit(); }},
