@@ -6,7 +6,7 @@
 // alternative to Phong's specular model").
 float CheapPower(float x, float power)
 {
-    return x / (power - power * x + x);
+    return x / max(power - power * x + x, 1e-6);
 }
 
 vec3 TrueSun()

@@ -47,7 +47,8 @@ vec3 Stars(vec3 direction)
     vec3 extent = abs(sky);
     vec3 onFace = extent.x > max(extent.y, extent.z) ? sky.yzx : extent.y > extent.z ? sky.zxy : sky;
     vec2 grid = onFace.xy / onFace.z * Cells;
-    uint h = Hash2(ivec2(floor(grid)), uint(dot(step(abs(onFace.z), extent), sky / extent * vec3(1, 2, 3)) + 4.0));
+    float face = dot(step(abs(onFace.z), extent), sign(sky) * vec3(1.0, 2.0, 3.0));
+    uint h = Hash2(ivec2(floor(grid)), uint(face + 6.0));
 
     vec2 centre = (floor(grid) + 0.25 + 0.5 * vec2(Unit(h), Unit(h >> 8u))) / Cells;
     float pixels = distance(normalize(vec3(centre, 1.0)) * sign(onFace.z), onFace) / PixelAngle();

@@ -32,7 +32,7 @@ void main()
     vec3 color = CloudedSky(above, clouds) + (Disc(direction) + Stars(direction)) * open;
     color = mix(color, _LD_SkyGround.rgb, smoothstep(0.0, 0.15, -direction.y));
     color = mix(color, _LD_Fog.rgb, Ablated(AblateFog) ? 0.0 : SkyFog(direction));
-    color = mix(color, 1.3 * color + 1.2 * _LD_SkyHorizon.rgb, SunArc(direction));
+    color = mix(color, 1.2 * color + vec3(1.0, 0.8, 0.5) * Luminance(_LD_SkyHorizon.rgb), SunArc(direction));
 
     color = DrawShips(color, direction);
 #ifdef LD_SKYLINE

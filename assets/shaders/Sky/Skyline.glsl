@@ -37,6 +37,11 @@ Land Ridge(vec2 heading, float gap, vec4 geo, vec4 shape)
     return Land(metres, along, top * smoothstep(shape.w, 1.4 * shape.w + 1.0, metres), 0.0);
 }
 
+float Hump(float x, float shoulder, float foot)
+{
+    return 1.0 - smoothstep(shoulder, foot, abs(x));
+}
+
 Land SeaStack(vec2 heading, float gap, vec4 geo, vec4 shape)
 {
     float eye = EyeOnShore().x;
@@ -50,9 +55,9 @@ Land SeaStack(vec2 heading, float gap, vec4 geo, vec4 shape)
     // A sheer tower, a stump beside it, and the skerry that both stand on.
     float x = across / (9.0 + 0.3 * height) * sign(Draw(h, 4u) - 0.5);
     float rough = textureLod(_NoiseMap, vec2(x * 0.13, Unit(h)), 0.0).r;
-    float tower = smoothstep(1.0, 0.45, abs(x)) * (0.55 + 0.7 * rough + 0.1 * x);
-    float stump = smoothstep(0.55, 0.1, abs(x - 1.55)) * rough * 0.8;
-    float skerry = smoothstep(2.8, 0.8, abs(x - 0.4)) * rough * 0.35;
+    float tower = Hump(x, 0.45, 1.0) * (0.55 + 0.7 * rough + 0.1 * x);
+    float stump = Hump(x - 1.55, 0.1, 0.55) * rough * 0.8;
+    float skerry = Hump(x - 0.4, 0.8, 2.8) * rough * 0.35;
     bool stands = Unit(h) < 0.3 && heading.y > 0.25 && metres > shape.w && abs(x) < 3.0;
     float sunk = smoothstep(0.25, 0.35, gap / metres);
     float top = stands ? height * max(max(tower, stump), skerry) * sunk : 0.0;

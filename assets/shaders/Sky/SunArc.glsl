@@ -31,7 +31,7 @@ float SunArc(vec3 direction)
 
     float pen = max(0.0007, 0.5 * PixelAngle());
     float tickLength = mod(round(hour), 3.0) == 0.0 ? 0.014 : 0.007;
-    float line = max(0.6 * Stroke(across, pen), Stroke(fromHour, pen) * Stroke(across, tickLength));
+    float line = max(0.4 * Stroke(across, pen), Stroke(fromHour, pen) * Stroke(across, tickLength));
     float ink = max(line, Stroke(fromHighWater - 0.024, pen));
     return ink * _LD_SunPathFade * smoothstep(0.0, 0.03, direction.y);
 }

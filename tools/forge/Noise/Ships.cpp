@@ -93,9 +93,11 @@ Ship FishingBoat()
 
 Ship Yacht()
 {
-    return {{{22, 74}, {17, 84}, {0, 6}, White},   {{34, 62}, {36, 56}, {6, 9}, White},
-            Box(52, 53.5f, 6, 90, Steel),          {{22, 52}, {38, 52}, {13, 54}, White},
-            {{38, 52}, {50, 52}, {54, 88}, White}, {{55, 82}, {53.5f, 54.5f}, {9, 80}, White * 0.85f}};
+    // White sails would be lost against the horizon.
+    constexpr Vec3 Canvas{0.3f, 0.27f, 0.26f};
+    return {{{22, 74}, {17, 84}, {0, 7}, Navy},     {{34, 62}, {36, 56}, {7, 10}, White},
+            Box(52, 53.5f, 7, 90, Steel),           {{22, 52}, {38, 52}, {13, 54}, Canvas},
+            {{38, 52}, {50, 52}, {54, 88}, Canvas}, {{55, 82}, {53.5f, 54.5f}, {9, 80}, Canvas * 1.3f}};
 }
 
 Vec4 Paint(const Ship& ship, Vec2 p)
