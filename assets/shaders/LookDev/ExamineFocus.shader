@@ -38,11 +38,13 @@ void main()
 {
 #if defined(PASS_Down)
     if (_ExamineMask > 0.0) {
-        // A glint would swell into a blinking blot.
+        // A glint would swell into a blinking blot, and a pixel that is not a number into a black one.
         const float Brightest = 4.0;
+        vec3 scene = Tap(0.0, 0.0).rgb;
+        scene = clamp(mix(scene, vec3(0.0), isnan(scene)), 0.0, Brightest);
         vec4 depths = textureGather(_ExamineDepth, vUv);
         float behind = Background(min(min(depths.x, depths.y), min(depths.z, depths.w)));
-        outColor = vec4(min(Tap(0.0, 0.0).rgb, Brightest), 1.0) * clamp(8.0 * behind, 1e-3, 1.0);
+        outColor = vec4(scene, 1.0) * clamp(8.0 * behind, 1e-3, 1.0);
     } else {
         outColor = (4.0 * Tap(0.0, 0.0) + Diagonals(1.0)) / 8.0;
     }
@@ -51,6 +53,7 @@ void main()
 #else
     vec4 sharp = Tap(0.0, 0.0);
     vec4 blur = textureLod(_ExamineBlur, vUv, 0.0);
+    sharp = mix(sharp, vec4(0.0), isnan(sharp));
     float behind = Background(textureLod(_ExamineDepth, vUv, 0.0).r);
     vec3 color = mix(sharp.rgb, blur.rgb / max(blur.a, 1e-4), behind * _LD_ExamineFocus.w);
     outColor = vec4(color * mix(1.0, _LD_ExamineFocus.z, behind), sharp.a);
