@@ -1,0 +1,44 @@
+// What the screens cost on the main thread.
+
+#include "Engine/Canvas/Canvas.h"
+#include "Engine/Canvas/Painter.h"
+#include "Engine/Canvas/TextLayout.h"
+#include "GameDriver.h"
+
+#include <benchmark/benchmark.h>
+
+namespace Quillmarsh {
+namespace {
+
+/// Finds what a screen shows and turns it into quads, as every drawn frame does.
+void PaintScreen(benchmark::State& state, const std::vector<std::string_view>& presses)
+{
+    Drive::GameDriver game;
+    if (const Result<> started = game.Start(); !started) return state.SkipWithError(started.Reason().c_str());
+    for (const std::string_view name : presses) {
+        if (const Result<> pressed = game.Press(name); !pressed) return state.SkipWithError(pressed.Reason().c_str());
+        game.Wait(2);
+    }
+
+    Painter painter("Engine/CanvasOver");
+    painter.Paint(Canvas::ShownOnScreen(), 1, true);
+    for ([[maybe_unused]] auto _ : state)
+        painter.Paint(Canvas::ShownOnScreen(), 1, true);
+}
+
+BENCHMARK_CAPTURE(PaintScreen, StartCard, {})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PaintScreen, Walking, {"Begin"})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PaintScreen, StylePanel, {"Begin", "Collection", "Box", "Edit"})->Unit(benchmark::kMicrosecond);
+
+/// The worst that a note from the server can ask for: every size is tried, and none fits.
+void FitAnEndlessNote(benchmark::State& state)
+{
+    const std::string note(1 << 20, 'w');
+    for ([[maybe_unused]] auto _ : state)
+        benchmark::DoNotOptimize(TextLayout::Of(note, {.wrap = true, .bestFit = BestFit{50, 150}}, {964, 224}));
+}
+
+BENCHMARK(FitAnEndlessNote)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace Quillmarsh
