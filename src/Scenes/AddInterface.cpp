@@ -7,7 +7,7 @@ namespace Quillmarsh::Scenes {
 
 void AddInterface(Shore /*shore*/)
 {
-    if (auto* finds = Scene::First<Demo::DemoFinds>()) Scene::Create("Interface").Add<Demo::DemoUI>().finds = finds;
+    Scene::Create("Interface").Add<Demo::DemoUI>().finds = Scene::First<Demo::DemoFinds>();
 }
 
 }  // namespace Quillmarsh::Scenes

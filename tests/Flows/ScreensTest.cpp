@@ -1,3 +1,4 @@
+#include "Screens.h"
 #include "Demo/Collection/PlayerCollection.h"
 #include "Demo/Display/CornellBox.h"
 #include "Demo/Display/DemoShelf.h"
@@ -6,7 +7,6 @@
 #include "Engine/Canvas/Canvas.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/Scene/Scene.h"
-#include "Screens.h"
 #include "Support/GameTest.h"
 
 #include <gmock/gmock.h>

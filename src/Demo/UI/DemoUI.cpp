@@ -11,9 +11,9 @@
 namespace Quillmarsh::Demo {
 namespace {
 
-/// The scale follows the screen's height, down to the shape of 16:10. In a narrower window the friends' rows and
-/// the top buttons would run into each other, so there it follows the width.
-constexpr CanvasScaling Scaling{.reference = {1600, 740}, .match = 1, .minimumWidth = 1184};
+/// The scale follows the screen's height. In a window much narrower than 16:9 the friends' rows would leave
+/// the screen and the top buttons run into each other, so there it follows the width.
+constexpr CanvasScaling Scaling{.reference = {1600, 740}, .match = 1, .minimumWidth = 1264};
 
 }  // namespace
 

@@ -22,7 +22,7 @@ void DemoUI::BuildBox(const UiRect& full, UiRect& safe)
     Place(MakeButton(main, "Share", "Share", Face::Filled, [this] { shelf->box->Share(); }),
           {BottomRight, {-30, 30}, Size});
 
-    _boxHint = Place(Aside(*_boxUI, "Hint", "", 20, BottomCentre), {BottomCentre, {0, 46}, {900, 30}});
+    _boxHint = Place(Shadowed(Aside(*_boxUI, "Hint", "", 20, BottomCentre)), {BottomCentre, {0, 46}, {900, 30}});
     BuildPanel();
     BuildCallout();
 }

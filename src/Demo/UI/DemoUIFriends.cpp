@@ -40,7 +40,7 @@ void DemoUI::BuildFriends(const UiRect& full)
     _friends->OnAdded.Listen(*this, [this](const std::string& code) { ShowFriendAdded(code); });
     _friends->OnRefused.Listen(*this, [this](const std::string& reason) { ShowFriendRefused(reason); });
 
-    const Picture& backdrop = Backdrop(full, "Friends", 0.6f, 0.95f);
+    const Picture& backdrop = Backdrop(full, "Friends");
     backdrop.Object().Add<Canvas>().sortingOrder = AboveAllScreens;
     _friendsUI = HiddenGroup(backdrop);
 

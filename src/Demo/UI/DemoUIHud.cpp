@@ -29,6 +29,7 @@ void DemoUI::BuildHud(const UiRect& safe)
     _hud = HiddenGroup(Layer(safe, "Hud"));
     _kept = Place(Shadowed(Label(*_hud, "Kept", "", _spectral, 20, Foam, TopLeft)), {TopLeft, FirstLine, {200, 32}});
     _tide = Place(Shadowed(Aside(*_hud, "Tide", "", 20, TopLeft)), {TopLeft, SecondLine, {360, 32}});
+    _kept->haze.reset();  // the tide's serves both lines
 
     Button& collection = MakeButton(safe, "Collection", "Collection", Face::Outline, [this] {
         if (shelf) shelf->Open();

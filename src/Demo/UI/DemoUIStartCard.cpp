@@ -20,7 +20,8 @@ void DemoUI::BuildStartCard(const UiRect& full)
     Place(Fill(content, "TideCurve", Foam.WithAlpha(0.85f)), {Centre, {0, 100}, {530, 30}}).sprite =
         Sprites::TideCurve();
     Place(Label(content, "Tagline", "an endless walk on a quiet beach", _fellItalic, 30, FoamDim, Centre),
-          {Centre, {0, 58}, {1000, 44}});
+          {Centre, {0, 58}, {1000, 44}})
+        .haze.reset();
 
     constexpr const char* HowTo = "Drag to look around\n"
                                   "Tap the sand to walk there, tap again to stop\n"

@@ -39,7 +39,7 @@ void DemoUI::BuildWriting(const UiRect& full)
     _note = Shadowed(Aside(SafeLayer(full, "Notice"), "Note", "", 26, BottomCentre));
     _noteUI = HiddenGroup(Place(*_note, {BottomCentre, {0, 96}, {1100, 40}}));
 
-    const Picture& backdrop = Backdrop(full, "Writing", 0.6f, 0.95f);
+    const Picture& backdrop = Backdrop(full, "Writing");
     backdrop.Object().Add<Canvas>().sortingOrder = 1;
     _writeUI = HiddenGroup(backdrop);
 

@@ -17,21 +17,19 @@ constexpr Color OutlineColor = Foam.WithAlpha(0.85f);
 /// Inside an outline button, which would otherwise be lost on a white cloud.
 constexpr Color Smoke = Dark.WithAlpha(0.38f);
 
+/// The words are pale, and so are sand, foam and sky. Those that stand before the beach get a close, soft shadow,
+/// and the thin ones also a patch of shade so wide that it is not seen as a shape.
+constexpr TextShadow Halo{.color = Dark.WithAlpha(0.3f), .offset = {0, -0.5f}, .blur = 4};
+constexpr TextHaze Haze{.color = Dark.WithAlpha(0.26f), .reach = 150};
+/// The same, where the screen has no shade of its own.
+constexpr TextShadow DeepHalo{.color = Dark.WithAlpha(0.42f), .offset = {0, -0.5f}, .blur = 5};
+constexpr TextHaze DeepHaze{.color = Dark.WithAlpha(0.48f), .reach = 190};
+
 bool OnSolidGround(const SceneObject& object)
 {
     const auto* picture = object.Get<Picture>();
     if (picture && !picture->sprite && picture->color.a > 0.9f) return true;
     return object.Parent() && OnSolidGround(*object.Parent());
-}
-
-/// The words are pale, and so are sand, foam and sky. Those that stand before the beach get a close, soft shadow,
-/// and outside a button also a wide one that reads as no more than a patch of shade.
-std::vector<TextShadow> Halo(const Component& parent, int size)
-{
-    if (OnSolidGround(parent.Object())) return {};
-    const TextShadow close{.color = Dark.WithAlpha(0.24f), .offset = {0, -0.5f}, .blur = 3};
-    if (parent.Object().Get<Button>()) return {close};
-    return {{.color = Dark.WithAlpha(0.125f), .offset = {0, 0}, .blur = 2.4f * std::min(size, 30)}, close};
 }
 
 template <class T, class... Args>
@@ -89,13 +87,17 @@ Text& ScreenBuilder::Label(const Component& parent, std::string name, std::strin
     label.size = size;
     label.color = color;
     label.alignment = alignment;
-    label.shadows = Halo(parent, size);
+    if (!OnSolidGround(parent.Object())) {
+        label.shadows = {Halo};
+        label.haze = Haze;
+    }
     return label;
 }
 
 Text& ScreenBuilder::Shadowed(Text& text)
 {
-    text.shadows.push_back({.color = {0, 0, 0, 0.4f}, .offset = {1, -1}});
+    text.shadows = {DeepHalo, {.color = {0, 0, 0, 0.4f}, .offset = {1, -1}}};
+    text.haze = DeepHaze;
     return text;
 }
 
@@ -104,7 +106,7 @@ TrackedText& ScreenBuilder::Tracked(const Component& parent, std::string_view te
 {
     auto& tracked = Layer(parent, "Tracked").Object().Add<TrackedText>();
     tracked.Init(std::move(font), size, color, tracking);
-    tracked.SetShadows(Halo(parent, size));
+    if (!OnSolidGround(parent.Object())) tracked.SetShadows({Halo});
     tracked.SetValue(text);
     return tracked;
 }

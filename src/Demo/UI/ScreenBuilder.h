@@ -46,14 +46,15 @@ public:
 
     static Text& Label(const Component& parent, std::string name, std::string text, FontPtr font, int size, Color color,
                        Vec2 alignment);
-    /// Gives a text a drop shadow.
+    /// Gives a text a drop shadow, and what else it needs to be read straight over the beach.
     static Text& Shadowed(Text& text);
     static TrackedText& Tracked(const Component& parent, std::string_view text, FontPtr font, int size, Color color,
                                 float tracking);
     static Picture& Fill(const Component& parent, std::string name, Color colour, Vec2 min = Anchor::BottomLeft,
                          Vec2 max = Anchor::TopRight);
-    /// A layer of darkened ink that catches the pointer.
-    static Picture& Backdrop(const Component& parent, std::string name, float brightness, float alpha);
+    /// A layer of darkened ink that catches the pointer. By default it is all but opaque: a twentieth of the light of
+    /// a sunlit shell would still be bright enough to crowd the words.
+    static Picture& Backdrop(const Component& parent, std::string name, float brightness = 0.6f, float alpha = 0.988f);
     /// A strip across the screen that is darkest at the edge.
     static UiRect& Shade(const Component& full, std::string name, Edge edge, float height, float alpha);
     /// A row of rarity dots above the middle of the parent's foot.

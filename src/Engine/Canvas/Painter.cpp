@@ -12,8 +12,6 @@ namespace {
 constexpr float MostPixelsPerEm = 256;
 /// Larger glyphs gain nothing from being made for each place of the pen.
 constexpr float MostShiftedPixelsPerEm = 64;
-/// A wider blur is made coarser and stretched, which looks the same.
-constexpr float MostBlurTexels = 8;
 
 PerRun<Atlas> s_atlas;
 
@@ -39,6 +37,23 @@ Rect Shrunk(const Rect& rect, float border)
 {
     const Vec2 by = min(Vec2(border), rect.Size() / 2.0f);
     return Rect::Between(rect.Min() + by, rect.Max() - by);
+}
+
+/// A white bell that falls to nothing at its rim, as a nine-slice without a middle.
+const SpritePtr& Blot()
+{
+    static const SpritePtr s_blot = [] {
+        constexpr int Radius = 32;
+        Image image(2 * Radius, 2 * Radius);
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                const float out = distance(Vec2(x, y) + 0.5f, Vec2(Radius)) / Radius;
+                image.At(x, y) = {255, 255, 255, RoundToEven<std::uint8_t>(255 * Smoothstep(1 - out))};
+            }
+        }
+        return std::make_shared<const Sprite>(std::move(image), Radius);
+    }();
+    return s_blot;
 }
 
 }  // namespace
@@ -82,17 +97,21 @@ void Painter::Draw(const SpritePtr& sprite, const UiFrame& frame, Color color)
         return;
     }
 
-    const Rect middle = Shrunk(area, std::max(Snapped(Vec2(sprite->border * frame.scale)).x, 1 / _pixelsPerUnit));
-    const Rect middleTexels = Shrunk(texels, sprite->border);
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 3; ++column)
-            _quads.push_back({Slice(area, middle, column, row), Slice(texels, middleTexels, column, row), color});
+    const float border = std::max(Snapped(Vec2(sprite->border * frame.scale)).x, 1 / _pixelsPerUnit);
+    std::ranges::copy(Sliced({area, texels, color}, border, sprite->border), std::back_inserter(_quads));
+}
+
+void Painter::Haze(const Rect& area, float reach, Color color)
+{
+    const Rect texels = s_atlas->Find(Blot());
+    if (texels.width <= 0) return;
+    const auto slices = Sliced({Shrunk(area, -reach), texels, color}, 1.5f * reach, Blot()->border);
+    _quads.insert(_quads.begin(), slices.begin(), slices.end());
 }
 
 void Painter::Draw(std::uint32_t glyph, Vec2 pen, const Lettering& lettering)
 {
-    float density = std::min(_pixelsPerUnit, MostPixelsPerEm / lettering.size);
-    if (lettering.blur > 0) density = std::min(density, MostBlurTexels / lettering.blur);
+    const float density = std::min(_pixelsPerUnit, MostPixelsPerEm / lettering.size);
     Atlas::GlyphKey key{lettering.font, glyph, lettering.size * density, 0, RoundToEven(lettering.blur * density)};
     if (_snap && lettering.scale == 1 && key.blur == 0) {
         // Texels fall on pixels; what the pen's place lacks of a whole pixel is made into the glyph.
@@ -115,6 +134,17 @@ void Painter::Gather(std::span<const ShownGraphic> shown)
     for (const ShownGraphic& each : shown)
         if (each.alpha * each.graphic->color.a > 0) each.graphic->Paint(*this, each.frame, each.alpha);
     SettleLetters();
+}
+
+std::array<Painter::Quad, 9> Painter::Sliced(const Quad& whole, float border, int borderTexels)
+{
+    const Rect middle = Shrunk(whole.area, border);
+    const Rect middleTexels = Shrunk(whole.texels, borderTexels);
+    std::array<Quad, 9> slices;
+    for (int i = 0; i < std::ssize(slices); ++i)
+        slices[i] = {Slice(whole.area, middle, i % 3, i / 3), Slice(whole.texels, middleTexels, i % 3, i / 3),
+                     whole.color};
+    return slices;
 }
 
 void Painter::SettleLetters()

@@ -32,6 +32,8 @@ public:
     void Fill(const Rect& area, Color color);
     void Draw(const SpritePtr& sprite, const UiFrame& frame, Color color);
     void Draw(std::uint32_t glyph, Vec2 pen, const Lettering& lettering);
+    /// Under all else: deepest along the middle of `area`, and gone at `reach` beyond it.
+    void Haze(const Rect& area, float reach, Color color);
 
 private:
     struct Quad {
@@ -43,6 +45,7 @@ private:
     };
 
     void Gather(std::span<const ShownGraphic> shown);
+    static std::array<Quad, 9> Sliced(const Quad& whole, float border, int borderTexels);
     void SettleLetters();
     void BuildMesh();
     Vec2 Snapped(Vec2 point) const;

@@ -13,6 +13,11 @@ void Text::Paint(Painter& painter, const UiFrame& frame, float alpha) const
 {
     if (text.empty()) return;
     const Color ink = color * tint * Colors::White.WithAlpha(alpha);
+    if (haze) {
+        const Vec2 extent = LayoutFor(frame.LocalSize()).Extent() * frame.scale;
+        const Vec2 corner = frame.rect.Min() + (frame.rect.Size() - extent) * alignment;
+        painter.Haze(Rect::Between(corner, corner + extent), haze->reach, haze->color.WithAlpha(haze->color.a * ink.a));
+    }
     for (const TextShadow& shadow : shadows)
         PaintLetters(painter, frame, shadow.color.WithAlpha(shadow.color.a * ink.a), &shadow);
     PaintLetters(painter, frame, ink, nullptr);

@@ -12,6 +12,12 @@ struct TextShadow {
     float blur = 0;  ///< The units over which it fades out.
 };
 
+/// One wide, edgeless patch of colour behind a whole text, under everything else on its canvas.
+struct TextHaze {
+    Color color;
+    float reach = 0;  ///< The units beyond the text at which it has faded out.
+};
+
 /// Plain text: no character but the line feed has a special meaning. It is drawn from glyphs made for the very
 /// size at which it appears, and laid out again only when something has changed.
 class Text : public Graphic, public TextStyle {
@@ -19,7 +25,8 @@ public:
     std::string text;
     Vec2 alignment = Anchor::TopLeft;
     std::vector<TextShadow> shadows;  ///< The farthest back first.
-    float kerning = 0;                ///< Units added to its width, for a word that goes on in the next text of a row.
+    std::optional<TextHaze> haze;
+    float kerning = 0;  ///< Units added to its width, for a word that goes on in the next text of a row.
     /// When set, the text is moved this many units to the left and cut off at the sides of its rect.
     std::optional<float> scroll;
 
