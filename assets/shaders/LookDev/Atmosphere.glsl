@@ -22,6 +22,7 @@ float SkyFog(vec3 direction)
 vec3 SkyReflection(vec3 direction, float roughness)
 {
     direction.y = mix(abs(direction.y), 1.0, 0.5 * roughness * roughness);
+    direction = normalize(direction);
     vec4 mean = vec4(0.35, 0.45, 0.0, 0.8) * _LD_Clouds.x * _LD_Clouds.x;
     vec4 clouds = mix(mean, CubeClouds(direction), _LD_SkyCubeOn * (1.0 - roughness));
     return mix(CloudedSky(direction, clouds), _LD_Fog.rgb, SkyFog(direction)) * _LD_ReflectionStrength;

@@ -6,6 +6,7 @@
 // alternative to Phong's specular model").
 float CheapPower(float x, float power)
 {
+    x = clamp(x, 0.0, 1.0);
     return x / max(power - power * x + x, 1e-6);
 }
 
