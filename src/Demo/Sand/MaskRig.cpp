@@ -68,7 +68,6 @@ TexturePtr MaskRig::Render(std::string_view words)
     _maskCam->Render();
     _rig->SetActive(false);
     _maskCam->target = nullptr;
-    mask->GenerateMips();
     return mask;
 }
 

@@ -1,3 +1,4 @@
+#include "Beach/Model/BeachFunction.h"
 #include "Demo/Collection/PlayerCollection.h"
 #include "Support/StandInServer.h"
 #include "Support/WalkTest.h"
@@ -50,6 +51,22 @@ TEST_F(SharedFindsTest, TheBeachMirrorsTheServer)
         shore->Hear({.type = "put_back", .find = Clam("c")});
         LoadFinds();
         EXPECT_EQ(Shown(), (Ids{"b", "c"}));
+    }
+}
+
+TEST_F(SharedFindsTest, AFindLiesInTheZoneThatTheServerNames)
+{
+    const Beach::BeachParams beach = Beach::BeachParams::Default();
+    const float slope = Beach::BeachFunction::Slope(beach, -75);
+    const std::pair<std::string, float> inland[] = {
+        {"wrack", 0.85f + 0.5f / slope}, {"dry", 3.05f + 0.5f / slope}, {"wet", 1.05f}, {"other", -0.23f / slope}};
+    for (const auto& [zone, metres] : inland) {
+        ShoreFind clam = Clam(zone);
+        clam.zone = zone;
+        List({clam});
+        const Vec2 expected =
+            Beach::BeachFunction::WaterlinePoint(beach, -75, false) - Beach::BeachFunction::Sea * metres;
+        EXPECT_TRUE(Testing::Near(Flat(Finds().at(0)->restPos), expected, 0.05f)) << zone;
     }
 }
 
