@@ -1,0 +1,80 @@
+// Renders models to a contact sheet, in the game's own shader, row by row in the order given.
+
+#include "Engine/Core/Log.h"
+#include "Studio.h"
+
+namespace Quillmarsh::Sheet {
+namespace {
+
+constexpr std::string_view Usage = "usage: quillmarsh-sheet [--cell PIXELS] [--columns N] [--sides N] SHEET.png MODEL.glb...";
+constexpr int Oversampling = 2;
+
+struct Order {
+    int cell = 300;
+    int columns = 6;
+    int sides = 2;
+    std::vector<Path> files;  ///< The sheet, then the models.
+};
+
+Result<Order> ReadOrder(std::span<char*> arguments)
+{
+    Order order;
+    for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
+        const std::string_view word = *argument;
+        int* number = word == "--cell" ? &order.cell : word == "--columns" ? &order.columns : word == "--sides" ? &order.sides : nullptr;
+        if (!number)
+            order.files.emplace_back(word);
+        else if (++argument == arguments.end() || (*number = std::atoi(*argument)) <= 0)
+            return Failure{std::string(Usage)};
+    }
+    if (order.files.size() < 2) return Failure{std::string(Usage)};
+    return order;
+}
+
+/// Shrinks the picture by `Oversampling` as it goes.
+void Paste(const Image& picture, Image& sheet, Int2 corner)
+{
+    constexpr int Samples = Oversampling * Oversampling;
+    for (int y = 0; y < picture.height / Oversampling; ++y)
+        for (int x = 0; x < picture.width / Oversampling; ++x)
+            for (int channel = 0; channel < 3; ++channel) {
+                int sum = 0;
+                for (int i = 0; i < Samples; ++i)
+                    sum += picture.At(x * Oversampling + i % Oversampling, y * Oversampling + i / Oversampling)[channel];
+                sheet.At(corner.x + x, corner.y + y)[channel] = static_cast<std::uint8_t>(sum / Samples);
+            }
+}
+
+Result<> MakeSheet(const Order& order)
+{
+    auto application = Application::Open({.size = Int2(order.cell * Oversampling), .offscreen = true});
+    if (!application) return Failure{application.Reason()};
+    Studio studio(**application);
+
+    const auto models = std::span(order.files).subspan(1);
+    const int cells = static_cast<int>(models.size()) * order.sides, columns = std::min(order.columns, cells);
+    const int rows = (cells + columns - 1) / columns;
+    Image sheet(columns * order.cell, rows * order.cell);
+    int next = 0;
+    for (const Path& model : models) {
+        const auto pictures = studio.Photograph(model, order.sides);
+        if (!pictures) return Failure{model.string() + ": " + pictures.Reason()};
+        for (const Image& picture : *pictures) {
+            Paste(picture, sheet, Int2(next % columns, rows - 1 - next / columns) * order.cell);
+            ++next;
+        }
+    }
+    return SavePng(order.files[0], sheet);
+}
+
+}  // namespace
+}  // namespace Quillmarsh::Sheet
+
+int main(int argc, char** argv)
+{
+    using namespace Quillmarsh;
+    const Result<Sheet::Order> order = Sheet::ReadOrder({argv + 1, argv + argc});
+    const Result<> made = order ? Sheet::MakeSheet(*order) : Failure{order.Reason()};
+    if (!made) Log::Error("[Sheet] {}", made.Reason());
+    return made ? 0 : 1;
+}
