@@ -17,11 +17,18 @@ struct Surface {
 };
 
 const float ObjectReflectance = 0.04;
+const float GlassyAbove = 0.5;  // of translucency; a shell has less
 
 // Over the left shoulder.
 vec3 ToExamineLight()
 {
     return normalize(vec3(-0.45, 0.6, -0.65) * mat3(_WorldToView));
+}
+
+// A colour at its full brightness.
+vec3 Hue(vec3 color)
+{
+    return color / max(max(color.r, color.g), max(color.b, 1e-3));
 }
 
 // What comes through from a light behind: most of it straight on towards the eye, the rest all round.
@@ -30,6 +37,27 @@ float Transmitted(Surface surface, vec3 toLight)
     float ahead = max(dot(surface.toEye, -normalize(toLight + 0.35 * surface.normal)), 0.0);
     float behind = clamp(0.45 - 0.55 * dot(surface.normal, toLight), 0.0, 1.0);
     return 0.55 * behind + 0.9 * ahead * ahead * ahead;
+}
+
+// Light that enters a clear body on the side towards the lamp gathers at the far edge, and leaves there.
+float Gathered(Surface surface, vec3 toLight)
+{
+    vec3 outwards = surface.smoothNormal - surface.toEye * dot(surface.smoothNormal, surface.toEye);
+    return smoothstep(-0.35, 0.8, -dot(outwards, toLight));
+}
+
+// Frosted glass is lit from within, in a colour that deepens with the way the light has come. Only its skin, which is
+// pale and shows most at a glancing angle, is lit as other things are.
+vec3 GlassLight(Surface surface, vec3 onSkin, vec3 passed, vec3 lamp)
+{
+    float facing = clamp(dot(surface.smoothNormal, surface.toEye), 0.0, 1.0);
+    float gathered = Gathered(surface, _LD_SunDir.xyz);
+    vec3 within = 0.6 * passed + SunLight() * (0.14 + 0.75 * gathered * gathered) +
+                  _LD_AmbientSky.rgb * (0.6 * Gathered(surface, vec3(0, 1, 0))) +
+                  lamp * Gathered(surface, ToExamineLight());
+    vec3 tint = surface.albedo * mix(Hue(surface.albedo), vec3(1.0), 0.3 + 0.5 * gathered);
+    float skin = mix(0.65, 0.17, facing) * smoothstep(0.1, 0.6, surface.roughness);
+    return tint * within + mix(surface.albedo, vec3(sqrt(Luminance(surface.albedo))), 0.5) * onSkin * skin;
 }
 
 // The light that has been inside the material and carries its colour.
@@ -52,8 +80,12 @@ vec3 BodyLight(Surface surface, float held)
     // material than what is reflected, and is the deeper in colour for it; pale places are the thin ones.
     vec3 passed = SunLight() * (Transmitted(surface, _LD_SunDir.xyz) * max(surface.sun, 1.0 - turnedToSun)) +
                   FillLight(-surface.normal) + 0.4 * (torch + examine);
-    vec3 deeper = surface.albedo / max(max(surface.albedo.r, surface.albedo.g), max(surface.albedo.b, 1e-3));
-    return surface.albedo * (reflected * (1.0 - 0.45 * surface.translucency) + passed * deeper * surface.translucency);
+    if (surface.translucency > GlassyAbove) return GlassLight(surface, reflected, passed, torch + examine);
+
+    // Sunlight that has bounced off the thing itself warms its own shadows.
+    vec3 bounced = SunLight() * surface.albedo * (0.22 * surface.openSky * (1.0 - surface.sun * turnedToSun));
+    return surface.albedo * (reflected * (1.0 - 0.45 * surface.translucency) + bounced +
+                             passed * Hue(surface.albedo) * surface.translucency);
 }
 
 // The light that glances off the surface.

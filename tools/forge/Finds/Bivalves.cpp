@@ -11,14 +11,14 @@ const Quat HollowUp = Euler(0, 0, 180);
 /// Less than 1 within the oval where a muscle held on.
 float ScarDistance(const Spot& spot, Vec2 centre, Vec2 radii)
 {
-    return length((Flat(spot.position) - centre) / radii) + 0.12f * Noise(spot.position / 3.0f);
+    return length((Flat(spot.position) - centre) / radii) + 0.08f * Noise(spot.position / 4.0f);
 }
 
 void MuscleScar(Coat& coat, float distance, Vec3 color, float strength)
 {
-    const float scar = Ramp(1.04f, 0.92f, distance);
-    coat.Cover(color * (0.95f + 0.1f * Noise(distance * 9, 0.5f)), 0.16f, scar * strength);
-    coat.relief -= 0.15f * scar;
+    const float scar = Ramp(1.06f, 0.86f, distance), rings = Fractal({distance * 7, 0.5f, 0.5f}, 2);
+    coat.Cover(color, 0.16f, scar * strength * (0.85f + 0.3f * rings));
+    coat.relief -= scar * (0.12f + 0.015f * rings);
 }
 
 /// 1 on the crest of a scallop's rib and 0 in the furrow.
@@ -38,7 +38,7 @@ float ScallopFan(float angle)
 
 Piece Clam(Copy copy)
 {
-    const Vec2 size = copy.Pick<Vec2>({46, 44}, {50, 41}, {39, 39});
+    const Vec2 size = copy.Pick<Vec2>({46, 44}, {-50, 41}, {39, 39});
     const Valve valve{.outline = {{0, -0.035f},
                                   {0.2f, 0.02f},
                                   {0.46f, 0.2f},
@@ -73,16 +73,16 @@ Piece Clam(Copy copy)
         if (copy.number == 1)
             coat.Tint(band * 0.8f, 0.55f * at.age * Ramp(0.05f, 0.35f, Noise(at.round * 26, at.age * 1.5f)));
         Silt(coat, spot.position + shift, 0.7f * Ramp(0.3f, 0, ring) * at.age);
-        Scuff(coat, spot.position + shift, 0.85f - 1.1f * at.age + 0.3f * ring, Rgb(0xE9E3D5));
+        Scuff(coat, spot.position + shift, 0.6f - 0.8f * at.age + 0.3f * ring, Rgb(0xE2DCCE));
         return coat;
     };
     const auto within = [=](const Spot& spot, ValveSpot at) {
-        Coat coat = Porcelain(spot.position + shift, Rgb(0xEEE8DA));
+        Coat coat = Porcelain(spot.position + shift, Rgb(0xE4DDCE));
         const float mantle = at.age - 0.8f + 0.01f * Noise(at.round * 40, 0.5f) + 0.2f * Bump(at.angle - 30, 9);
         const float stain = Ramp(0.55f, 0.95f, at.age + 0.15f * Noise(spot.position / 8.0f)) * Ramp(-25, 45, at.angle);
-        coat.Tint(Rgb(copy.Pick(0x6A4A7C, 0xC79A6A, 0x4E4470)), stain * (0.75f + 0.3f * GrowthLines(at, 14, shift)));
+        coat.Tint(Rgb(copy.Pick(0x664C70, 0xC09C74, 0x504A66)), stain * (0.75f + 0.3f * GrowthLines(at, 14, shift)));
         coat.Cover(Rgb(0xDFD3BC), 0.55f, 0.5f * Ramp(0, -0.1f, mantle));
-        coat.color *= 1 - 0.13f * Bump(mantle, 0.014f);
+        coat.color *= 1 - 0.13f * Bump(mantle, 0.014f) + 0.04f * GrowthLines(at, 9, shift) + 0.04f * Noise(at.round * 90, at.age * 3);
         MuscleScar(coat, ScarDistance(spot, Vec2(0.46f, 0.46f) * size, {4.6f, 6.4f}), Rgb(0xB9A8A4), 0.6f);
         MuscleScar(coat, ScarDistance(spot, Vec2(-0.35f, 0.45f) * size, {3.8f, 6.2f}), Rgb(0xCDBFA8), 0.7f);
 
@@ -98,7 +98,7 @@ Piece Clam(Copy copy)
 
 Piece Mussel(Copy copy)
 {
-    const Vec2 size = copy.Pick<Vec2>({62, 62}, {66, 72}, {56, 53});
+    const Vec2 size = copy.Pick<Vec2>({62, 62}, {-66, 72}, {56, 53});
     const Valve valve{.outline = {{0, -0.015f},
                                   {0.06f, 0.02f},
                                   {0.2f, 0.22f},
@@ -124,8 +124,8 @@ Piece Mussel(Copy copy)
         const Vec3 p = spot.position + shift;
         const float lines = GrowthLines(at, 24, shift),
                     winter = Saw(at.age * 6 + 0.9f * Noise(at.age * 4, shift.y + at.round), 0.07f);
-        Coat coat{Rgb(0x191B26), 0.3f + 0.1f * lines, (0.07f * lines + 0.2f * winter) * Ramp(0, 0.3f, at.age)};
-        coat.Tint(Rgb(0x39466E), Ramp(-0.2f, 0.8f, lines + 0.7f - at.age + 0.4f * Noise(at.round * 50, at.age * 2)));
+        Coat coat{Rgb(0x1A1B20), 0.3f + 0.1f * lines, (0.07f * lines + 0.2f * winter) * Ramp(0, 0.3f, at.age)};
+        coat.Tint(Rgb(0x363F5C), Ramp(-0.2f, 0.8f, lines + 0.7f - at.age + 0.4f * Noise(at.round * 50, at.age * 2)));
         coat.Tint(Rgb(0x5E4524), copy.Pick(0.5f, 0.25f, 0.85f) *
                                      Ramp(0.1f, 0.8f,
                                           Noise(at.age * 7, at.round * 3, shift.x) + Ramp(0, -25, at.angle) * 0.6f +
@@ -134,10 +134,13 @@ Piece Mussel(Copy copy)
         // The black skin peels from the oldest part, baring blue shell and at last the pearl.
         const float peeled =
             copy.Pick(0.33f, 0.48f, 0.22f) - at.age + 0.2f * Fractal(p / 6.0f, 4, 0.6f) + 0.1f * lines + 0.1f * winter;
-        coat.Cover(Rgb(0x69739F) * (1 + 0.3f * lines), 0.55f, 0.9f * Ramp(0, 0.05f, peeled));
+        coat.Cover(Rgb(0x666D90) * (1 + 0.3f * lines), 0.55f, 0.9f * Ramp(0, 0.05f, peeled));
         coat.Cover(Rgb(0xCDCDD6), 0.35f, Ramp(0.1f, 0.32f, peeled));
         coat.relief -= 0.05f * Ramp(0, 0.03f, peeled);
-        Scuff(coat, p, 0.1f + 0.3f * Ramp(0.8f, 0.95f, winter), Rgb(0x7F87A2));
+        Scuff(coat, p, 0.15f + 0.35f * Ramp(0.8f, 0.95f, winter), Rgb(0x7F8598));
+        if (copy.number == 1)
+            for (const Vec3 barnacle : {Vec3(-9, 47, 4.2f), Vec3(-3, 53, 3), Vec3(-10.5f, 55, 2.4f)})
+                Barnacle(coat, Flat(spot.position) - Vec2(barnacle), barnacle.z);
         return coat;
     };
     const auto within = [=](const Spot& spot, ValveSpot at) {
@@ -156,7 +159,7 @@ Piece Mussel(Copy copy)
 
 Piece Oyster(Copy copy)
 {
-    const Vec2 size = copy.Pick<Vec2>({80, 84}, {98, 72}, {70, 96});
+    const Vec2 size = copy.Pick<Vec2>({80, 84}, {98, 72}, {-78, 94});
     const Vec3 shift = copy.Shift();
     const auto flutes = [=](float angle, float age) {
         return Noise(angle / 7.5f + shift.x + 1.2f * Noise(age * 3, angle / 30), age * 1.3f, shift.z);
@@ -175,30 +178,30 @@ Piece Oyster(Copy copy)
                                   {-0.1f, 0.01f}},
                       .size = size,
                       .height = 16,
-                      .thickness = 3.2f,
-                      .hinge = 7,
+                      .thickness = 3.8f, .hinge = 5.5f,
                       .fullness = 0.6f,
                       .ragged = 0.065f,
                       .columns = 40,
                       .folds = [=](float angle, float age) {
-                          return (5.5f * age * flutes(angle, age) * Ramp(75, 40, std::abs(angle)) +
+                          return (4.6f * age * flutes(angle, age) * Ramp(75, 40, std::abs(angle)) +
                                   5 * Noise(angle / 45 + shift.y, age * 2.5f)) *
                                  age;
                       }};
 
     const auto back = [=](const Spot& spot, ValveSpot at) {
         const Vec3 p = spot.position + shift;
-        const float frill = 0.045f * Fractal(p / 9.0f, 4, 0.55f) + 0.04f * flutes(at.angle, at.age);
+        const float frill = 0.03f * Fractal(p / 12.0f, 4, 0.5f) + 0.05f * flutes(at.angle, at.age);
         const float layer = (at.age + frill) * 9 + 0.8f * Noise(at.age * 5, shift.y), plate = Saw(layer, 0.1f);
-        const float flake = Saw(layer * 4 + 1.4f * Noise(p / 5.0f), 0.25f), grown = Ramp(0, 0.4f, at.age);
-        Coat coat{Rgb(copy.Pick(0xB9B09C, 0xB5A488, 0xA4A6A0)), 0.8f, (1.5f * plate + 0.33f * flake - 0.6f) * grown};
+        const float flake = Saw(layer * 3 + 0.7f * Cells(p / 5.0f).id, 0.2f), grown = Ramp(0, 0.4f, at.age);
+        Coat coat{Rgb(copy.Pick(0xABA69A, 0xB0A28C, 0xA4A6A0)), 0.8f, (1.5f * plate + 0.22f * flake + 0.1f * Noise(at.round * 200, layer) - 0.6f) * grown};
         coat.color *= 0.85f + 0.25f * Chance(FloorToInt(layer), copy.seed) + 0.1f * Noise(at.round * 170, layer * 2);
         const float ray = Ramp(0, 0.4f, Noise(at.angle / 6 + shift.y, at.age * 2) + 0.3f * Noise(p / 2.0f));
         coat.Tint(Rgb(copy.Pick(0x5E4658, 0x7A5A40, 0x474C58)), 0.75f * ray * grown * Ramp(0.1f, 0.7f, plate));
-        coat.Tint(Rgb(0x6F7550), 0.45f * Ramp(0.1f, 0.6f, Fractal(p / 17.0f, 3)));
-        Scuff(coat, p, 0.55f - 0.7f * at.age + 0.35f * flake + 0.25f * plate, Rgb(0xE4DFD2));
+        coat.Tint(Rgb(0x6F7558), 0.3f * Ramp(0.1f, 0.6f, Fractal(p / 17.0f, 3)));
+        Scuff(coat, p, 0.45f - 0.7f * at.age + 0.3f * flake + 0.25f * plate, Rgb(0xE4DFD2));
         coat.color *= 1 - grown * (0.5f * Ramp(0.22f, 0, plate) + 0.2f * Ramp(0.3f, 0, flake));
         Bore(coat, p, copy.Pick(0.3f, 0.6f, 0.15f));
+        if (copy.number == 0) Barnacle(coat, Flat(spot.position) - Vec2(12, 55), 5);
         return coat;
     };
     const auto within = [=](const Spot& spot, ValveSpot at) {
@@ -211,12 +214,12 @@ Piece Oyster(Copy copy)
         coat.Cover(Rgb(copy.Pick(0x85707E, 0xA8916C, 0x73737C)), 0.5f,
                    hem * (0.35f + 0.45f * leaf + 0.5f * flutes(at.angle, at.age)));
         MuscleScar(coat,
-                   ScarDistance(spot, Vec2(0.14f, 0.56f) * size, {9, 7}) +
-                       0.5f * Bump(distance(Flat(spot.position), Vec2(0.1f, 0.47f) * size), 7),
+                   ScarDistance(spot, Vec2(0.14f, 0.56f) * size, {10, 7.5f}) + 0.6f * Bump(distance(Flat(spot.position), Vec2(0.11f, 0.46f) * size), 9),
                    Rgb(copy.Pick(0x594058, 0xA8987C, 0x463C4C)), 0.85f);
         const float ligament = Bump(spot.position.x, 7) * Ramp(10, 6, spot.position.z);
-        coat.Cover(Rgb(0x8C7C62) * (0.8f + 0.3f * Wave(spot.position.z)), 0.7f, ligament);
-        coat.relief += 0.2f * leaf * hem + 0.5f * Noise(p / 9.0f) + 0.15f * ligament * Wave(spot.position.z);
+        const float creases = Noise(p.z * 1.3f, p.x * 0.15f);
+coat.Cover(Rgb(0x8C8270) * (1 + 0.3f * creases), 0.7f, ligament);
+        coat.relief += 0.2f * leaf * hem + 0.5f * Noise(p / 9.0f) + 0.2f * ligament * creases;
         return coat;
     };
     return PaintedValve(valve, copy, back, within);
@@ -244,7 +247,7 @@ Piece Scallop(Copy copy)
                      float age) { return size * 0.027f * age * (ScallopRib(angle) - 0.5f) * ScallopFan(angle); }};
     const Vec3 shift = copy.Shift();
     const Vec3 ground = Rgb(copy.Pick(0xE8CFB0, 0xE4CFC6, 0xE9DCC2)),
-               pigment = Rgb(copy.Pick(0xBC5A34, 0x8C3E54, 0xC08A48));
+               pigment = Rgb(copy.Pick(0xBC5A34, 0x7E4650, 0xC08A48));
 
     const auto back = [=](const Spot& spot, ValveSpot at) {
         const float fan = ScallopFan(at.angle), rib = Lerp(Wave(at.angle / 7.5f), ScallopRib(at.angle), fan);

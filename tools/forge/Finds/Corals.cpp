@@ -39,7 +39,7 @@ Vec3 TowardsRoom(const Limbs& colony, Vec3 from, Vec3 wanted, SeededRandom& rand
     Vec3 best = wanted;
     float mostRoom = -1e9f;
     for (int trial = 0; trial < 8; ++trial) {
-        const Vec3 heading = normalize((wanted + random.OnUnitSphere() * 0.85f) * Vec3(1, 0.6f, 1));
+        const Vec3 heading = normalize((wanted + Normalized(cross(wanted, random.OnUnitSphere())) * 1.1f) * Vec3(1, 0.55f, 1));
         const float room = std::min(colony.Distance(from + heading * 16.0f), colony.Distance(from + heading * 30.0f));
         if (room <= mostRoom) continue;
         mostRoom = room;
@@ -70,10 +70,10 @@ Piece BrainCoral(Copy copy)
         return -p.y - 13 + 0.22f * length(Flat(p)) + 2.5f * Noise(p / 15.0f + shift);
     };
     const auto distance = [&](Vec3 p) {
-        return Common(Ellipsoid(p, radii) + 3 * Noise(p / 30.0f + shift), underside(p), 6);
+        return Common(Ellipsoid(p, radii) + 4.5f * Noise(p / 30.0f + shift), underside(p), 6);
     };
 
-    const float ridges = copy.Pick(20.0f, 23.0f, 17.0f);
+    const float ridges = copy.Pick(22.0f, 25.0f, 19.0f);
     const auto paint = [=, maze = Maze(ridges, copy.seed)](const Spot& spot) {
         const Vec3 p = spot.position + shift, ray = normalize(spot.position / radii);
         Coat coat = Limestone(p, Rgb(copy.Pick(0xE6DDC8, 0xDCC8A4, 0xE6E0D6)));
@@ -83,17 +83,17 @@ Piece BrainCoral(Copy copy)
                 Flat(ray) / (1.35f + ray.y) * 0.98f;  // nearly stereographic, so the ridges keep their shape
             const float height = maze.At(place), ridge = Ramp(-1.1f, 0.9f, height),
                         septum = Septa(maze, place, ridges * 3.1f);
-            coat.relief += living * (2.5f * (ridge - 0.6f) + 0.2f * septum * Ramp(1.5f, 0.5f, std::abs(height)));
+            coat.relief += living * (2.1f * (ridge - 0.6f) + 0.13f * septum * Ramp(1.5f, 0.5f, std::abs(height)));
             coat.Tint(coat.color * Rgb(0x8C785C),
                       living *
-                          (Ramp(0.5f, -0.1f, ridge) + 0.4f * Ramp(0.2f, -0.8f, septum) * Ramp(1.3f, 0.5f, height)));
+                          (Ramp(0.7f, -0.1f, ridge) + 0.4f * Ramp(0.2f, -0.8f, septum) * Ramp(1.3f, 0.5f, height)));
         }
         if (living < 1) {
             const Vec2 out = Normalized(Flat(spot.position));
-            const float wrinkles = Fractal({length(Flat(spot.position)) / 3.5f + Noise(p / 14.0f), out}, 3, 0.6f),
-                        rays = Noise(Vec3(out * 26.0f, p.y / 3));
-            coat.relief += (1 - living) * (0.7f * wrinkles + 0.25f * rays);
-            coat.Tint(coat.color * Rgb(0xB0A088), (1 - living) * (0.4f - 0.7f * wrinkles - 0.5f * rays));
+            const float lumps = Fractal(p / 7.0f, 4, 0.6f), wrinkles = Noise(Vec3(length(Flat(spot.position)) / 4 + lumps, out * 1.5f));
+            const float rays = Noise(Vec3(out * 26.0f, p.y / 3 + lumps)) * Ramp(10, 25, length(Flat(spot.position)));
+            coat.relief += (1 - living) * (0.9f * lumps + 0.5f * wrinkles + 0.25f * rays);
+            coat.Tint(coat.color * Rgb(0xA8A090), (1 - living) * (0.45f - 0.6f * lumps - 0.5f * rays));
             Bore(coat, p * 0.6f, 0.7f * (1 - living));
         }
         return coat;
@@ -105,20 +105,18 @@ Piece BranchingCoral(Copy copy)
 {
     SeededRandom random(copy.seed);
     constexpr float FootZ = -48;
-    const float girth = copy.Pick(7.0f, 6.2f, 7.6f);
-    Limbs colony{
-        {Arm({0, 0, FootZ - 4}, normalize(Vec3(0.25f, 0, 1)), copy.Pick(100.0f, 85.0f, 92.0f), {girth, 3.2f}, random)},
-        3};
-    const int arms = copy.Pick(8, 12, 6);
-    for (int arm = 0; arm < arms; ++arm) {
-        const bool main = arm < 3;
-        const auto& parent = colony.all[main ? 0 : arm % 4].Knuckles();
-        const int at = main ? 1 + arm : random.RangeInt(2, 5);
-        const Vec3 heading =
-            TowardsRoom(colony, parent[at].centre, normalize(parent[at + 1].centre - parent[at].centre), random);
-        const float length = main ? random.Range(46, 66) : random.Range(15, 32);
-        colony.all.push_back(Arm(parent[at].centre, heading, length, {parent[at].radius * 0.82f, 2.8f}, random));
-    }
+    const float girth = copy.Pick(6.4f, 5.6f, 7.0f);
+    Limbs colony{{Arm({0, 0, FootZ - 9}, normalize(Vec3(0.15f, 0, 1)), copy.Pick(108.0f, 95.0f, 100.0f), {girth, 3}, random)}, 2.5f};
+    const auto sprout = [&](int limb, int knuckle, float length) {
+        const Limb::Knuckle at = colony.all[limb].Knuckles()[knuckle], next = colony.all[limb].Knuckles()[knuckle + 1];
+        const Vec3 heading = TowardsRoom(colony, at.centre, normalize(next.centre - at.centre), random);
+        colony.all.push_back(Arm(at.centre, heading, length, {at.radius * 0.82f, 2.5f}, random));
+    };
+    constexpr int MainArms = 3;
+    for (const int knuckle : {2, 2, 3})
+        sprout(0, knuckle, random.Range(44, 64));
+    for (int tine = 0; tine < copy.Pick(8, 11, 6); ++tine)
+        sprout(tine % (MainArms + 1), tine % (MainArms + 1) == 0 ? 4 + tine / 4 % 2 : 2 + tine / 4, random.Range(14, 30) - tine * 0.5f);
 
     const Vec3 shift = copy.Shift();
     const auto snapped = [=](Vec3 p) { return FootZ - p.z + 0.3f * p.x + Noise(p / 4.0f); };
@@ -135,9 +133,9 @@ Piece BranchingCoral(Copy copy)
         const Vec3 offset = polyp.offset - spot.normal * dot(polyp.offset, spot.normal);
         const float skin = Ramp(-0.4f, -1.5f, snapped(spot.position)), apart = Ramp(0, 0.22f, polyp.border);
         const float cup = Ramp(0.68f, 0.2f, length(offset)) * apart * skin;
-        const float mouth = Ramp(0.24f, 0.1f, length(offset - Forward * 0.08f)) * apart;
+        const float mouth = Ramp(0.22f, 0.06f, length(offset - Forward * 0.14f)) * apart;
         const float worn = Ramp(-0.5f, 0.3f, Noise(p / 16.0f));
-        coat.relief += Lerp(0.4f, 0.95f, worn) * cup - 0.65f * mouth - 0.2f;
+        coat.relief += Lerp(0.25f, 0.85f, worn) * cup - 0.4f * mouth - 0.2f;
         coat.color *= 0.9f + 0.12f * cup;
         coat.Tint(coat.color * Rgb(0x7A6650), 0.85f * mouth + 0.5f * (1 - skin) * Wave(YawOf(Vec2(spot.grain)) / 20));
         return coat;
@@ -150,39 +148,39 @@ Piece TubeCoral(Copy copy)
 {
     SeededRandom random(copy.seed);
     Limbs tubes{.fillet = 2}, hollows{.fillet = 0.1f};
-    const int count = copy.Pick(11, 14, 9);
+    const int count = copy.Pick(14, 17, 11);
     for (int i = 0; i < count; ++i) {
         // They stand as a sunflower's seeds do, and lean the farther out they are.
         const float out = std::sqrt((i + 0.3f) / count),
                     radius = random.Range(4.4f, 5.8f) * copy.Pick(1.0f, 0.86f, 1.12f);
         const Vec3 side = Euler(0, 137.5f * i + random.Range(-9, 9), 0) * Forward * Vec3(1.15f, 1, 0.9f) * out;
-        const Vec3 foot = side * 9.0f - Up * 15.0f, waist = foot + side * 9.0f + Up * (11 - 5 * out);
-        const Vec3 heading = normalize(side * 0.95f + Up + random.InsideUnitSphere() * 0.12f);
-        const Vec3 mouth = waist + heading * (random.Range(13, 24) - 2 * out);
-        tubes.all.push_back(Limb({{foot, radius * 0.85f}, {waist, radius * 0.85f}, {mouth, radius * 1.1f}}));
+        const Vec3 foot = side * 11.0f - Up * 15.0f, waist = foot + side * 9.0f + Up * (9 - 4 * out);
+        const Vec3 heading = normalize(side * 0.6f + Up + random.InsideUnitSphere() * 0.2f);
+        const Vec3 neck = waist + normalize(heading + side * 0.45f) * random.Range(4, 13), mouth = neck + heading * 9.0f;
+        tubes.all.push_back(Limb({{foot, radius * 0.9f}, {waist, radius * 0.85f}, {neck, radius * 0.95f}, {mouth, radius * 1.08f}}));
         hollows.all.push_back(
-            Limb({{mouth - heading * 5.0f, radius * 0.4f}, {mouth + heading * radius * 0.6f, radius * 1.02f}}));
+            Limb({{mouth - heading * 5.0f, radius * 0.4f}, {mouth + heading * radius * 0.6f, radius * 0.95f}}));
     }
 
     const Vec3 shift = copy.Shift();
     const auto distance = [&](Vec3 p) {
         const float colony = Common(tubes.Distance(p), -17 - p.y + 1.5f * Noise(p / 7.0f), 2);
-        return Common(colony, -hollows.Distance(p), 1) + 0.45f * Noise(p / 6.0f + shift);
+        return Common(colony, -hollows.Distance(p), 1.3f) + 0.7f * Noise(p / 6.0f + shift);
     };
     const auto paint = [=](const Spot& spot) {
         const Vec3 p = spot.position + shift;
         const float angle = YawOf(Vec2(spot.grain)) / 360, tube = Ramp(-15, -7, spot.position.y);
         const float within = Ramp(0.6f, 0.1f, hollows.Distance(spot.position)),
-                    septum = Wave(angle * 16) * (0.75f + 0.25f * Wave(angle * 8));
+                    septum = Wave(angle * 20 + 0.25f * Noise(p / 2.0f)) * (0.6f + 0.4f * Wave(angle * 10));
         const float ribs = Wave(angle * 24), rings = Noise(spot.grain.z / 1.8f, angle * 0.01f + shift.x);
 
-        Coat coat = Limestone(p, Lerp(Rgb(0xCFC2A8), Rgb(copy.Pick(0xE09A62, 0xB8504C, 0xE8D8BC)),
+        Coat coat = Limestone(p, Lerp(Rgb(0xCFC2A8), Rgb(copy.Pick(0xD49E74, 0xA85450, 0xE8D8BC)),
                                       Ramp(-17, -3, spot.position.y + 6 * Noise(p / 6.0f))));
-        coat.relief += Lerp(tube * (0.16f * ribs + 0.25f * rings), 0.7f * (septum - 0.3f), within) +
+        coat.relief += Lerp(tube * (0.16f * ribs + 0.25f * rings), 0.45f * (septum - 0.3f), within) +
                        (1 - tube) * 0.6f * Fractal(p / 3.0f, 2);
         coat.color *= 1 + (1 - within) * tube * (0.12f * ribs + 0.1f * rings - 0.06f);
         Scuff(coat, p, 0.15f + 0.45f * Ramp(4, -1, spot.grain.w), Rgb(0xEEDFC8));
-        coat.Tint(Lerp(coat.color * Rgb(0x705040), Rgb(0xF0E4D0), Ramp(0.15f, 0.7f, septum)), within);
+        coat.Tint(Lerp(coat.color * Rgb(0xB8987C), Rgb(0xE8DAC2), Ramp(0.15f, 0.9f, septum)), within);
         Bore(coat, p, 0.8f * (1 - tube));
         return coat;
     };

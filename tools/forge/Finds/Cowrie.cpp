@@ -33,16 +33,16 @@ float Distance(Vec3 p)
 void Dapple(Coat& coat, Vec3 p, Copy copy, float amount)
 {
     const Vec3 bent = p + Swirl(p / 2.5f) * 0.55f;
-    const float size = copy.Pick(3.9f, 3.0f, 3.3f);
+    const float size = copy.Pick(3.5f, 3.0f, 2.9f);
     const Cell deep = Cells(bent / (size * 0.8f) + 9.0f), top = Cells(bent / size);
-    const float blot = top.distance / Lerp(0.38f, 0.66f, top.id);
+    const float blot = top.distance / (0.5f + 0.16f * Noise(p / 6.0f));
     if (copy.number == 1) {
         coat.Tint(Lerp(Rgb(0x74421E), Rgb(0x4A2814), Ramp(0.3f, 0.9f, deep.distance)), amount * Ramp(0.6f, 1, blot));
         return;
     }
     coat.Tint(Rgb(0x8C8690), 0.6f * amount * Ramp(0.6f, 0.25f, deep.distance));
     coat.Tint(Rgb(0xBC8040), 0.65f * amount * Ramp(1.5f, 0.9f, blot));
-    coat.Tint(Rgb(copy.number == 0 ? 0x2E1C14 : 0x6A3418), 0.95f * amount * Ramp(1.08f, 0.72f, blot));
+    coat.Tint(Rgb(copy.number == 0 ? 0x2E1C14 : 0x6A3418), 0.95f * amount * Ramp(1.15f, 0.62f, blot));
 }
 
 }  // namespace
@@ -54,7 +54,8 @@ Piece Cowrie(Copy copy)
         const Vec3 p = spot.position / scale;
         const float flank =
             Ramp(SoleY + 1.5f, SoleY + 7, p.y + 1.5f * Noise(p / 6.0f)) * Ramp(0.45f, 0.8f, spot.openness);
-        Coat coat{Rgb(0xF0E8D8), 0.13f + 0.07f * Ramp(0, 0.6f, Fractal(p / 4.0f, 3, 0.7f)), 0.03f * Noise(p / 4.0f)};
+        Coat coat{Rgb(0xEAE0CE), 0.13f + 0.07f * Ramp(0, 0.6f, Fractal(p / 4.0f, 3, 0.7f)), 0.03f * Noise(p / 4.0f)};
+        coat.Tint(Rgb(copy.Pick(0xDCCCB0, 0xB8906C, 0xDCB890)), 0.45f * Ramp(3, 15, std::abs(p.x)) + 0.2f + 0.2f * Fractal(p / 8.0f, 3));
         coat.Tint(Rgb(copy.Pick(0xE0D2BC, 0xE4D4B4, 0xE0BC88)), flank);
         coat.Tint(Rgb(0xC09868), 0.45f * flank * Ramp(-0.3f, 0.5f, Noise(p.z / 7 + shift.x, p.x / 25)));
         Dapple(coat, p + shift, copy, flank);
@@ -68,7 +69,8 @@ Piece Cowrie(Copy copy)
         const float gap = Square(Wave(fanned / (beside > 0 ? 2.3f : 2.0f) + 0.3f * Noise(fanned / 5, shift.z)));
         coat.relief -= 0.6f * scale.x * lips * (gap - 0.3f);
         coat.Tint(Rgb(copy.Pick(0xB8A080, 0x6A4426, 0xC08448)), 0.75f * lips * gap);
-        coat.Tint(Rgb(0x2A1C18), Ramp(0.3f, 0.08f, spot.openness));
+        const float throat = Ramp(SoleY + 3.2f, SoleY + 5.5f, p.y) * Ramp(3.5f, 2, std::abs(beside)) * Ramp(0.7f, 0.45f, spot.openness);
+        coat.Cover(Rgb(0x1E1410), 0.9f, throat);
         return coat;
     };
     const auto distance = [&](Vec3 p) { return Distance(p / scale) * scale.y; };

@@ -27,7 +27,7 @@ Limb Grow(const Shoot& shoot, SeededRandom& random)
         const Vec3 along = shift + Forward * (t * shoot.length / 36);
         knuckles.push_back(
             {centre, Lerp(shoot.radii.x, shoot.radii.y, t * (1.5f - 0.5f * t)) * (1 + 0.14f * Noise(along * 1.7f))});
-        const Vec3 wander = Swirl(along) * Vec3(1, 0.55f, 1) * (shoot.crooked * Ramp(-0.1f, 0.25f, t));
+        const Vec3 wander = Swirl(along) * Vec3(1, 0.4f, 1) * (shoot.crooked * Ramp(-0.1f, 0.25f, t));
         centre += normalize(normalize(shoot.heading) + wander) * (shoot.length / bones);
     }
     return Limb(std::move(knuckles), shoot.from.z);
@@ -44,10 +44,11 @@ Piece Wooden(const Limbs& limbs, const Timber& timber, float fluting, float twis
         const Vec4 straight = limbs.Grain(p);
         return Vec4(AngleAxis(twist * straight.z * Rad2Deg, Forward) * Vec3(straight), straight.w);
     };
+    const float foot = limbs.all[0].Knuckles()[0].centre.z;
     const auto paint = [=](const Spot& spot) {
-        const float end = Ramp(2, -2, spot.grain.w);
+ const float end = Ramp(2, -2, std::min(spot.grain.w, spot.grain.z - foot));
         Coat coat = timber.Paint(spot.position, spot.grain, end);
-        coat.relief += end * Noise(Vec3(Vec2(spot.grain) / 1.8f, timber.shift.z));
+        coat.relief += end * 0.2f * length(Vec2(spot.grain)) * Fractal({Vec2(spot.grain) / 4.0f, timber.shift.z}, 2);
         return coat;
     };
     return {FormOfSolid({limbs.Reach(), 1.1f, distance, grain}, CoarseTriangles), paint};
@@ -93,7 +94,7 @@ Piece Branch(Copy copy)
 Piece Root(Copy copy)
 {
     SeededRandom random(copy.seed);
-    const Limb stock = Grow({{0, 0, -58}, Forward, 52, {11, 15}, 0.9f}, random);
+    const Limb stock = Grow({{0, 0, -50}, Forward, 46, {9, 13.5f}, 0.9f}, random);
     const Vec3 crown = stock.Knuckles().back().centre;
     Limbs limbs{{stock}, 6};
     const int arms = copy.Pick(4, 5, 3);
@@ -101,7 +102,7 @@ Piece Root(Copy copy)
         const float yaw = Lerp(-75.0f, 75.0f, (arm + random.Range(0.25f, 0.75f)) / arms);
         const Vec3 heading = Euler(arm % 2 ? 12.0f : -12.0f, yaw, 0) * Forward;
         const Limb root =
-            Grow({crown + heading * 3.0f, heading, random.Range(55, 95), {random.Range(9, 12), 2.8f}, 1.9f}, random);
+            Grow({crown + heading * 3.0f, heading, random.Range(62, 100), {random.Range(8, 10.5f), 2.8f}, 1.5f}, random);
         const Limb::Knuckle fork = root.Knuckles()[root.Knuckles().size() / 2];
         const Vec3 aside = Euler(0, arm % 2 ? 55.0f : -55.0f, 0) * heading;
         limbs.all.push_back(root);
@@ -110,7 +111,7 @@ Piece Root(Copy copy)
     }
 
     Timber timber = Timber::Weathered(copy);
-    timber.tan *= Vec3(0.95f, 0.88f, 0.82f);
+    timber.tan *= Vec3(0.93f, 0.89f, 0.85f);
     timber.splits = 0.85f;
     timber.rings = 0.12f;
     timber.knots = {{{12, 0, -24}, 4}};
@@ -120,8 +121,11 @@ Piece Root(Copy copy)
 Piece Plank(Copy copy)
 {
     const Vec3 half = copy.Pick<Vec3>({25, 6.5f, 78}, {31, 6, 62}, {19, 7.5f, 86}), shift = copy.Shift();
-    const Vec2 nails[] = {{-0.45f * half.x, 17 - half.z}, {0.4f * half.x, 20 - half.z}};
-    const auto fromNail = [=](Vec3 p) { return std::min(distance(Flat(p), nails[0]), distance(Flat(p), nails[1])); };
+    const Vec2 nails[] = {{-0.45f * half.x, 17 - half.z}, {0.4f * half.x, copy.Pick(20.0f, 29.0f, 74.0f) - half.z}};
+    const auto fromNail = [=](Vec3 p, float alongGrain = 1) {
+        const auto from = [&](Vec2 nail) { return length((Flat(p) - nail) * Vec2(1, alongGrain)); };
+        return std::min(from(nails[0]), from(nails[1]));
+    };
 
     // One end was sawn, and the other has broken off in long splinters.
     const auto distance = [&](Vec3 p) {
@@ -146,12 +150,11 @@ Piece Plank(Copy copy)
             const float flakes = Fractal(p / Vec3(7, 7, 22) + shift, 4, 0.7f) + 0.3f * coat.relief -
                                  0.6f * Ramp(0.95f, 0.6f, spot.normal.y);
             const float painted = Ramp(0.16f, 0.21f, flakes);
-            coat.Cover(Rgb(0x66909C) * (1 + 0.3f * (flakes - 0.3f)), 0.6f, 0.9f * painted);
+            coat.Cover(Rgb(0x5F7F86) * (1 + 0.3f * (flakes - 0.3f)), 0.6f, 0.9f * painted);
             coat.relief += 0.1f * painted;
         }
-        const float bleed = std::min(fromNail(p), fromNail(p - Forward * Clamp(p.z + half.z - 18, -4, 9) * 0.65f)) +
-                            2.5f * Noise(p * Vec3(0.7f, 0.7f, 0.12f));
-        coat.Tint(coat.color * Rgb(0xC8885A), Ramp(9, 3, bleed));
+        const float bleed = fromNail(p, 0.45f) + 3.5f * Noise(p * Vec3(0.7f, 0.7f, 0.12f));
+        coat.Tint(coat.color * Rgb(0xC09068), Ramp(9, 2, bleed));
         coat.Tint(Rgb(0x38241A), Ramp(4.2f, 2.2f, fromNail(p)));
         return coat;
     };
@@ -165,7 +168,7 @@ Piece Bark(Copy copy)
     const Vec3 shift = copy.Shift();
     const auto outwards = [=](Vec3 p) { return length(Vec2(p.x, p.y + trunk - 4)) - trunk; };
     const auto plateAt = [=](Vec3 p) {
-        const Vec3 flat(p.x / 15, 0, p.z / 42);
+        const Vec3 flat(p.x / 13, 0, p.z / 34);
         return Cells(flat + Swirl(p / 9.0f) * Vec3(0.13f, 0, 0.1f) + shift);
     };
     const auto distance = [&](Vec3 p) {
@@ -176,8 +179,8 @@ Piece Bark(Copy copy)
     };
 
     Timber sapwood = Timber::Weathered(copy);
-    sapwood.silver = Rgb(0xA88A6A);
-    sapwood.tan = Rgb(0x7C5438);
+    sapwood.silver = Rgb(0x9C8A74);
+    sapwood.tan = Rgb(0x745A46);
     sapwood.splits = 0.5f;
     sapwood.rings = 0;
     const auto paint = [=](const Spot& spot) {
@@ -188,16 +191,16 @@ Piece Bark(Copy copy)
 
         // Cork is laid down in leaves, which the furrows cut through and the weather lifts off in flakes.
         const Cell plate = plateAt(spot.position);
-        const float top = Ramp(0, 0.3f, plate.border), grit = Fractal(p * Vec3(1.6f, 1.6f, 0.8f), 2, 0.7f);
+        const float top = Ramp(-0.01f, 0.17f, plate.border), grit = Fractal(p * Vec3(1.6f, 1.6f, 0.8f), 2, 0.7f);
         const float level =
             3.6f * top + 1.2f * plate.id * top + 1.1f * Fractal(p / Vec3(7, 7, 13), 4) + outwards(spot.position);
         const float leaf = Saw(level * 1.5f, 0.25f), shade = Chance(FloorToInt(level * 1.5f), copy.seed);
-        Coat coat{Lerp(Rgb(0x5E3C28), Rgb(0x906444), shade), 0.88f};
+        Coat coat{Lerp(Rgb(0x564234), Rgb(0x80644E), shade), 0.88f};
         coat.Tint(Rgb(copy.Pick(0x9C9284, 0x8E7E6C, 0xA8A298)), Ramp(0.55f, 1, top) *
                                                                     Ramp(2, 4.5f, outwards(spot.position)) *
                                                                     (0.55f + 0.45f * Noise(p / 8.0f) + 0.25f * shade));
-        coat.color *= (0.4f + 0.6f * Ramp(0, 0.16f, plate.border)) * (1.08f + 0.16f * grit - 0.25f * leaf);
-        coat.relief = (level - outwards(spot.position) - 3.4f) * Ramp(-2, 4, outwards(spot.position)) - 0.42f * leaf +
+        coat.color *= (0.4f + 0.6f * Ramp(0, 0.1f, plate.border)) * (1.08f + 0.16f * grit - 0.25f * leaf);
+        coat.relief = (level - outwards(spot.position) - 3.0f) * 0.8f * Ramp(1, 4.4f, outwards(spot.position)) - 0.42f * leaf +
                       0.07f * grit;
         inner.Cover(coat.color, coat.roughness, outer);
         inner.relief = Lerp(inner.relief, coat.relief, outer);

@@ -7,38 +7,57 @@
 namespace Quillmarsh::Forge {
 namespace {
 
-enum class Origin { Wall, Lip, Heel };
+enum class Origin { Wall, Shoulder, Lip, Heel };
 
 /// The piece of bottle that a shard was, lying hollow side down with its axis along z.
 struct Bottle {
     Origin origin = Origin::Wall;
     float radius = 32;
     float thickness = 4.5f;
+    float style = 0;  ///< From 0 to 1: no two moulds are alike.
 
     float Distance(Vec3 p) const
     {
-        const float out = length(Vec2(p.x, p.y + radius - 2)) - radius;
-        return std::abs(out - Moulding(p) / 2) - (thickness + Moulding(p)) / 2;
+        const float narrowing = origin == Origin::Shoulder ? 0.016f * Square(p.z) : 0;
+        const float out = length(Vec2(p.x, p.y + radius - 2 + narrowing)) - radius, moulding = Moulding(p);
+        return std::abs(out - moulding / 2) - (thickness + moulding) / 2;
     }
 
     /// What stands proud of the wall: the beads of a neck, or the knurled ring that a bottle stands on.
     float Moulding(Vec3 p) const
     {
-        if (origin == Origin::Lip) return 1.7f * Bump(p.z - 5, 4.5f) + 1.0f * Bump(p.z + 3 + 0.08f * p.x, 2.4f);
-        if (origin == Origin::Wall) return 0.04f * p.z;
-        const Vec2 fromCentre = Flat(p) - Vec2(4, -24);
-        return Bump(length(fromCentre) - 27, 5) * (0.9f + 0.35f * Wave(YawOf(fromCentre) / 5.5f));
+        if (origin == Origin::Lip) return 1.6f * Bump(p.z - 7, 3 + 3 * style) + (1 - style) * Bump(p.z + 1 + 0.08f * p.x, 2.2f);
+        if (origin != Origin::Heel) return 0.04f * p.z;
+        const Vec2 fromCentre = Flat(p) - Vec2(24 * style - 12, -22);
+        return Bump(length(fromCentre) - 27, 4) * (0.8f + 0.25f * Wave(YawOf(fromCentre) / (3.6f + 2 * style)));
     }
 };
 
-Coat Frost(Vec3 p, Vec3 color, float edge)
+/// The first copy is always of a plain wall, as most shards are.
+Bottle BottleOf(Copy copy, SeededRandom& random)
 {
-    const float grit = Fractal(p * 3.6f, 2, 0.8f), cloud = Fractal(p / 6.0f, 3);
-    const float scar = Bump(Spots(p / 1.7f, 0.9f) - 0.25f, 0.16f) * Ramp(-0.05f, 0.3f, Noise(p * 1.2f));
-    const float pit = Ramp(0, 0.6f, Spots(p / 0.7f, 0.4f));
-    Coat coat{color, 0.52f + 0.14f * grit, 0.013f * grit - 0.025f * scar - 0.025f * pit + 0.07f * cloud};
-    const float bloom = 0.1f + 0.08f * cloud + 0.1f * edge + 0.11f * grit + 0.22f * scar + 0.16f * pit;
-    coat.Cover(Lerp(color, Vec3(1), 0.75f), 0.85f, bloom);
+    const float style = random.Value();
+    if (copy.number == 0) return {Origin::Wall, random.Range(24, 36), random.Range(4, 5.2f)};
+    if (copy.number == 1) return {Origin::Shoulder, random.Range(22, 40), random.Range(4.5f, 7)};
+    return random.Value() < 0.5f ? Bottle{Origin::Lip, 19, 4, style} : Bottle{Origin::Heel, 60, 5, style};
+}
+
+/// `inset` is the distance from the shard's edge.
+Coat Frost(Vec3 p, Vec3 color, float inset)
+{
+    const float grit = Fractal(p * 4.2f, 2, 0.9f), cloud = Fractal(p / 7.0f, 3), edge = Ramp(1.6f, 0, inset);
+    const float scar = Bump(Spots(p / 1.5f, 0.8f) - 0.25f, 0.13f) * Ramp(0.05f, 0.35f, Noise(p * 1.6f));
+    const float pit = Ramp(0, 0.6f, Spots(p / 0.55f, 0.45f));
+    Coat coat{color, 0.48f + 0.14f * grit, 0.012f * grit - 0.02f * scar - 0.02f * pit + 0.07f * cloud};
+
+    // Seen through the face, the edge beyond it is a dark line with a glow on its inner side.
+    const float blurred = inset + 0.9f * cloud + 0.2f * grit;
+    coat.color *= 1 - 0.2f * Bump(blurred - 1.9f, 1.6f) + 0.06f * Bump(blurred - 4.2f, 2) - 0.12f * Ramp(4, 11, blurred);
+    const float bubble = Spots(p / Vec3(3.2f, 9, 5), 0.22f);
+    coat.color *= 1 + 0.14f * Ramp(0.6f, 0.9f, bubble) - 0.1f * Bump(bubble - 0.55f, 0.15f);
+
+    const float bloom = 0.06f + 0.07f * cloud + 0.13f * edge + (0.1f + 0.08f * edge) * grit + 0.2f * scar + 0.18f * pit;
+    coat.Cover(Lerp(color, Vec3(1), 0.8f), 0.85f, bloom);
     return coat;
 }
 
@@ -47,11 +66,12 @@ Coat Frost(Vec3 p, Vec3 color, float edge)
 Piece SeaGlass(Copy copy, Vec3 color)
 {
     SeededRandom random(copy.seed);
-    const Bottle bottle = copy.Pick<Bottle>({Origin::Wall, 30, 4.6f}, {Origin::Lip, 19, 4}, {Origin::Heel, 60, 5});
-    const Vec2 radii = copy.Pick<Vec2>({13, 17}, {12, 13}, {17, 11}) * random.Range(0.9f, 1.15f);
-    const int sides = copy.number == 0 ? random.RangeInt(3, 5) : random.RangeInt(4, 6);
-    const Tumbled outline =
-        Tumbled::Outline(radii * (sides == 3 ? 0.8f : 1.0f), sides, random.Range(1.5f, 2.4f), random);
+    const Bottle bottle = BottleOf(copy, random);
+    const Vec2 radii = copy.Pick<Vec2>({13, 17}, {12, 14}, {14, 12}) * random.Range(0.9f, 1.15f);
+    const int sides = copy.number == 0 ? 3 : random.RangeInt(4, 6);
+    Tumbled outline = Tumbled::Outline(radii * (sides == 3 ? 0.75f : 1.0f), sides, random.Range(1.3f, 2.2f), random);
+    const Tumbled blunted = Tumbled::Outline(radii * 1.6f, 7, outline.wear, random);
+    outline.faces.insert(outline.faces.end(), blunted.faces.begin(), blunted.faces.end());
     const Vec3 shift = copy.Shift();
 
     // Glass breaks square to its own wall, so the outline is laid round the bottle.
@@ -59,9 +79,9 @@ Piece SeaGlass(Copy copy, Vec3 color)
         const Vec3 unrolled(std::atan2(p.x, p.y + bottle.radius - 2) * bottle.radius, 0, p.z);
         return outline.Distance(unrolled) + 1.1f * Noise(p / 13.0f + shift) + 0.2f * Noise(p / 3.5f + shift);
     };
-    const auto distance = [&](Vec3 p) { return Common(edgeOf(p), bottle.Distance(p), 2.9f); };
-    const Vec3 batch = color * copy.Pick(Vec3(1), Vec3(1.08f, 1.03f, 0.92f), Vec3(0.86f, 0.92f, 0.94f));
-    const auto paint = [=](const Spot& spot) { return Frost(spot.position + shift, batch, Ramp(-3, 0, spot.grain.x)); };
+    const auto distance = [&](Vec3 p) { return Common(edgeOf(p), bottle.Distance(p), 2.3f); };
+    const Vec3 batch = color * copy.Pick(Vec3(1), Vec3(1.06f, 1.04f, 0.98f), Vec3(0.86f, 0.92f, 0.94f));
+    const auto paint = [=](const Spot& spot) { return Frost(spot.position + shift, batch, -spot.grain.x); };
     const auto grain = [&](Vec3 p) { return Vec4(edgeOf(p)); };
     return {FormOfSolid({{36, 20, 40}, 0.5f, distance, grain}, CoarseTriangles / 2), paint};
 }

@@ -30,6 +30,16 @@ void Silt(Coat& coat, Vec3 p, float shelter)
     coat.Cover(Rgb(0x77684F), 0.9f, shelter * (0.45f + 0.5f * Noise(p / 4.0f + 3.0f) + 0.35f * Noise(p * 2.7f)));
 }
 
+void Barnacle(Coat& coat, Vec2 offset, float radius)
+{
+    if (length(offset) > 1.3f * radius) return;
+    const float ribs = Noise(Vec3(Normalized(offset) * 3.5f, radius)), seams = Square(Square(Wave(YawOf(offset) / 60)));
+    const float out = length(offset) / radius * (1 - 0.16f * ribs + 0.06f * seams), hole = Ramp(0.4f, 0.24f, out);
+    coat.Cover(Rgb(0xD6D0C0) * (0.95f + 0.25f * ribs - 0.25f * Square(seams)), 0.85f, Ramp(1.02f, 0.95f, out));
+    coat.Tint(Rgb(0x342C24), hole);
+    coat.relief += radius * (0.6f * InverseLerp(1, 0.4f, out) - 0.4f * hole);
+}
+
 Coat Porcelain(Vec3 p, Vec3 color)
 {
     const float cloud = Fractal(p / 7.0f, 4, 0.6f);
@@ -43,7 +53,7 @@ Coat Nacre(Vec3 p, Vec3 color, float phase)
 {
     const float film = phase + 0.9f * Fractal(p / 8.0f, 3);
     const Vec3 sheen(Wave(film), Wave(film + 0.42f), Wave(film + 0.2f));
-    return {color * (0.92f + 0.12f * sheen), 0.2f + 0.06f * Noise(p), 0.06f * Fractal(p / 3.0f, 2, 0.3f)};
+    return {color * (0.95f + 0.055f * sheen), 0.2f + 0.06f * Noise(p), 0.06f * Fractal(p / 3.0f, 2, 0.3f)};
 }
 
 }  // namespace Quillmarsh::Forge

@@ -13,6 +13,9 @@ void Bore(Coat& coat, Vec3 p, float amount);
 /// Grains and silt, lodged where `shelter` nears 1.
 void Silt(Coat& coat, Vec3 p, float shelter);
 
+/// An empty barnacle: a ribbed cone with a hole in its top. `offset` is from its middle.
+void Barnacle(Coat& coat, Vec2 offset, float radius);
+
 /// A glaze like china, faintly clouded and scratched.
 Coat Porcelain(Vec3 p, Vec3 color);
 /// Mother of pearl, whose pinks and greens shift as `phase` does.

@@ -17,13 +17,14 @@ float LipLines(CoilSpot at, float perTurn, Vec3 shift)
 
 /// How much of the mouth's glaze lies on a spot: the inside, and the part of the last whorl that the animal glides
 /// over.
-float Glaze(CoilSpot at, float seamDrop)
+/// That part lies below `seamDrop`, and spreads about `reach` turns out of the mouth.
+float Glaze(CoilSpot at, float seamDrop, float reach)
 {
-    const float spread =
-        -0.87f - 0.12f * Ramp(seamDrop * 1.25f, seamDrop * 0.95f, at.drop) + 0.012f * Noise(at.round * 14, 0.5f);
-    const float glided = Ramp(spread + 0.012f, spread - 0.012f, at.turn) * Ramp(-1.7f, -1.6f, at.turn);
-    const float pillar = Ramp(0.78f, 0.82f, at.round) * Ramp(-1.6f, -1.5f, at.turn);
-    return std::max({Ramp(0.1f, 0.6f, at.inside), glided * Ramp(seamDrop, seamDrop * 1.04f, at.drop), pillar});
+    const float below = at.drop / seamDrop - 1;
+    const float edge = -1.03f + reach * std::sqrt(Clamp01(below / 0.3f)) * (1 - below) + 0.008f * Noise(at.round * 20, 0.5f);
+    const float glided = Ramp(edge + 0.03f, edge - 0.03f, at.turn) * Ramp(-1.5f, -1.4f, at.turn) * Ramp(0, 0.04f, below);
+    const float pillar = Ramp(0.74f, 0.82f, at.round) * Ramp(-1.6f, -1.5f, at.turn);
+    return std::max({Ramp(0.1f, 0.6f, at.inside), glided, pillar});
 }
 
 Coat Glazed(Coat coat, const Coat& glaze, float amount)
@@ -36,7 +37,7 @@ Coat Glazed(Coat coat, const Coat& glaze, float amount)
 /// The slanting waves across a whelk's whorls, from 0 to 1.
 float WhelkWave(float drop, float turn)
 {
-    return Wave(turn * 12 + 0.9f * std::sin((drop - 38) / 8) + 0.3f * Noise(turn * 5, 0.5f)) * Bump(drop - 46, 18) *
+    return Wave(turn * 12 + 0.9f * std::sin((drop - 38) / 8) + 0.3f * Noise(turn * 5, 0.5f)) * Bump(drop - 47, 22) *
            Ramp(0, -0.25f, turn);
 }
 
@@ -55,10 +56,7 @@ Piece Whelk(Copy copy)
 {
     const Coil coil{
         .opening = {{2, 48},
-                    {8, 37.5f},
-                    {14.5f, 36.5f},
-                    {20.5f, 41},
-                    {25, 51},
+                    {8, 39}, {14.5f, 38}, {21, 41.5f}, {25.5f, 51},
                     {24.5f, 61},
                     {19, 71},
                     {12.5f, 77},
@@ -71,11 +69,11 @@ Piece Whelk(Copy copy)
         .thickness = 2.2f,
         .sculpture =
             [=](Vec2 point, float turn) {
-                return Vec2(copy.Pick(1.7f, 1.1f, 2.0f) * (WhelkWave(point.y, turn) - 0.2f) * Ramp(10, 18, point.x), 0);
+                return Vec2(copy.Pick(2.2f, 1.5f, 2.5f) * (WhelkWave(point.y, turn) - 0.2f) * Ramp(10, 18, point.x), 0);
             },
         .flare = [](Vec2 point) { return Vec2(1.8f * Ramp(12, 24, point.x), 0); }};
     const Vec3 ground = Rgb(copy.Pick(0xD6C2A0, 0xC4C2BA, 0xDDBF98)),
-               band = Rgb(copy.Pick(0x94683E, 0x5E6874, 0xA45E34));
+               band = Rgb(copy.Pick(0x94683E, 0x686A6C, 0xA45E34));
 
     const auto paint = [=, shift = copy.Shift()](const Spot& spot) {
         const CoilSpot at(spot);
@@ -86,7 +84,7 @@ Piece Whelk(Copy copy)
                     thread = Wave(spiral * 4);
         const float scar = Saw(at.turn * 1.7f + shift.y + 0.02f * Noise(at.round * 22, at.turn), 0.012f);
 
-        Coat coat{ground, 0.62f, size * (0.34f * cord + 0.07f * thread + 0.09f * lines + 0.3f * scar)};
+        Coat coat{ground, 0.62f, size * (0.34f * cord + 0.07f * thread + 0.12f * lines + 0.05f * Noise(at.turn * 300, at.round * 30) + 0.3f * scar)};
         coat.Tint(band, 0.8f * Ramp(-0.4f, 0.6f,
                                     Noise(at.round * 13 + shift.y, at.turn * 0.8f) +
                                         0.7f * Noise(at.turn * 9, at.round * 5, shift.x) + 0.4f * lines));
@@ -95,7 +93,7 @@ Piece Whelk(Copy copy)
         Scuff(coat, p, 0.1f + 0.3f * wave + 0.25f * cord + 0.45f * Ramp(-2.5f, -5, at.turn), Rgb(0xE8E0CE));
         Bore(coat, p, copy.Pick(0.1f, 0.45f, 0.0f));
 
-        const float glaze = Glaze(at, 36 * coil.widening);
+        const float glaze = Glaze(at, 37.5f * coil.widening, 0.2f);
         if (glaze <= 0) return coat;
         Coat mouth = Porcelain(p, Rgb(0xF0E6D2));
         mouth.Tint(Rgb(copy.Pick(0xDCA860, 0xC8B8A4, 0xD89058)), 0.8f * Ramp(-0.01f, -0.16f, at.turn) * at.inside);
@@ -123,8 +121,7 @@ Piece Conch(Copy copy)
                     {1.5f, 158},
                     {0.6f, 120}},
         .widening = 1.52f,
-        .turns = 6.5f,
-        .thickness = 4,
+        .turns = 6.5f, .thickness = 5.5f,
         .sculpture =
             [=](Vec2 point, float turn) {
                 const float shoulder = Square(Clamp01(1 - distance(point, {44.5f, 67}) / 21));
@@ -132,10 +129,9 @@ Piece Conch(Copy copy)
             },
         .flare =
             [=](Vec2 point) {
-                const float outer = Ramp(8, 36, point.x) * Ramp(22, 42, point.x + std::max(point.y - 68, 0.0f));
-                return Vec2(wing * (0.75f + 0.25f * Bump(point.y - 110, 50)) + 1.6f * std::sin(point.y / 3.3f),
-                            -30 * Ramp(105, 55, point.y)) *
-                       outer;
+                const float outer = Ramp(4, 34, point.x) * Ramp(16, 50, point.x + std::max(point.y - 68, 0.0f));
+            const float wide = wing * (0.6f + 0.5f * Bump(point.y - 108, 62)) + 1.1f * std::sin(point.y / 3.3f);
+            return Vec2(wide, -27 * Ramp(110, 50, point.y)) * outer;
             },
         .flareTurns = 0.13f};
 
@@ -143,15 +139,14 @@ Piece Conch(Copy copy)
         const CoilSpot at(spot);
         const Vec3 p = spot.position * 0.6f + shift;
         const float size = std::pow(coil.widening, at.turn), lines = LipLines(at, 50, shift);
-        const float cord = Wave(at.round * 36 + 0.5f * Noise(at.round * 12, at.turn * 2));
+        const float threads = Noise(at.turn * 330, at.round * 25);
+const float cord = Wave(at.round * 36 + 0.5f * Noise(at.round * 12, at.turn * 2));
 
         Coat coat{Rgb(copy.Pick(0xE6CFAC, 0xE8DAC2, 0xE2BE98)), 0.6f,
-                  size * ((0.5f + 0.9f * Ramp(-0.4f, 0, at.turn)) * (cord - 0.5f) + 0.25f * lines)};
+                  size * ((0.5f + 0.9f * Ramp(-0.4f, 0, at.turn)) * (cord - 0.5f) + 0.3f * lines + 0.12f * threads)};
         coat.Tint(Rgb(0xC88E58),
                   0.7f * Ramp(-0.3f, 0.6f, Noise(at.turn * 17 + 0.5f * cord, at.round * 11, shift.y) + 0.5f * lines));
-        const float skin =
-            Ramp(0.15f, 0.3f,
-                 0.7f * Fractal(p / 13.0f, 4, 0.6f) + 0.35f * lines - 0.2f * cord + copy.Pick(0.05f, -0.2f, 0.15f));
+        const float skin = Ramp(0.05f, 0.5f, 0.7f * Fractal(p / 16.0f, 5, 0.6f) + 0.3f * lines + 0.25f * threads - 0.2f * cord + copy.Pick(0.05f, -0.2f, 0.15f));
         coat.Cover(Rgb(0x8A6236) * (1 + 0.3f * lines), 0.85f, 0.7f * skin);
         coat.color *= 0.94f + 0.08f * cord;
         Scuff(coat, p,
@@ -160,12 +155,13 @@ Piece Conch(Copy copy)
               Rgb(0xEFE6D6));
         Bore(coat, p, 0.1f);
 
-        const float glaze = Glaze(at, 52 * coil.widening);
+        const float glaze = Glaze(at, 53.5f * coil.widening, 0.4f);
         if (glaze <= 0) return coat;
-        const float depth = at.inside > 0 ? -at.turn + 0.008f * lines : -0.86f - at.turn;
-        Coat mouth{Rgb(0xF3DCC0), 0.14f, 0.15f * Noise(p / 5.0f) + 0.4f * cord * Ramp(0.04f, 0, depth)};
-        mouth.Tint(Rgb(0xF2AE8C), Ramp(0, 0.035f, depth));
-        mouth.Tint(Rgb(copy.Pick(0xEC8088, 0xEE948C, 0xE47084)), Ramp(0.02f, 0.1f, depth + 0.02f * Noise(p / 9.0f)));
+        const float depth = at.inside > 0 ? -at.turn + 0.008f * lines : (-0.8f - at.turn) * 0.3f;
+        Coat mouth{Rgb(0xF0D8BC), 0.17f + 0.06f * Noise(p), 0.2f * Fractal(p / 5.0f, 2, 0.3f) + 0.4f * cord * Ramp(0.04f, 0, depth)};
+        mouth.Tint(Rgb(0xF2AE8C), Ramp(-0.005f, 0.02f, depth));
+        mouth.Tint(Rgb(copy.Pick(0xEE8880, 0xF09C88, 0xE87C7C)), Ramp(0.005f, 0.075f, depth + 0.012f * Noise(p / 9.0f)));
+        mouth.Tint(Rgb(0xF4D0B4), 0.3f * Ramp(-0.2f, 0.7f, Noise(at.round * 40, at.turn * 9) + 0.6f * lines));
         return Glazed(coat, mouth, glaze);
     };
     return {FormOfCoil(coil, copy), paint, Euler(0, 0, copy.Pick(8.0f, 185.0f, 8.0f))};

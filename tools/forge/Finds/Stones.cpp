@@ -12,7 +12,18 @@ Form Pebble(Copy copy, Vec3 radii, int faces, float wear)
     SeededRandom random(copy.seed);
     const Tumbled lump = Tumbled::Lump(radii, faces, wear, random);
     const Vec3 shift = copy.Shift();
-    const auto distance = [&](Vec3 p) { return lump.Distance(p) + 0.6f * Fractal(p / 17.0f + shift, 2, 0.3f); };
+    // Each has lost a flake, the later copies a larger one.
+    constexpr float FlakeRadius = 22;
+    const Vec3 struck = normalize(random.OnUnitSphere() * Vec3(1, 0.5f, 1) + Up * 0.35f);
+    Vec3 flake(0);
+    while (lump.Distance(flake) < 0)
+        flake += struck * 0.1f;
+    flake += normalize(struck / (radii * radii)) * (FlakeRadius - copy.Pick(0.7f, 1.2f, 1.8f));
+
+    const auto distance = [&](Vec3 p) {
+        const float whole = lump.Distance(p) + 0.7f * Fractal(p / 17.0f + shift, 2, 0.3f);
+        return Common(whole, FlakeRadius - length(p - flake) + 0.5f * Noise(p / 4.0f), 1.4f);
+    };
     return FormOfSolid({radii * 1.8f, 0.9f, distance}, CoarseTriangles);
 }
 
@@ -34,22 +45,24 @@ float Vein(Vec3 p, Vec3 normal, float width, Vec3 shift)
 
 Piece Granite(Copy copy)
 {
-    const Vec3 feldspar = Rgb(copy.Pick(0xC99C86, 0xCFCBC2, 0xB47C66)),
+    const Vec3 feldspar = Rgb(copy.Pick(0xBE9C8A, 0xC6C2BA, 0xAC8270)),
                pale = Rgb(copy.Pick(0xDDD0C0, 0xB4B2AC, 0xCFB5A0));
-    const float crystal = copy.Pick(2.1f, 1.5f, 2.7f);
+    const float crystal = copy.Pick(1.7f, 1.3f, 2.2f);
     const auto paint = [=, shift = copy.Shift()](const Spot& spot) {
-        const Vec3 p = spot.position / crystal + shift, ragged = p + Swirl(p * 1.9f) * 0.33f;
+        const Vec3 p = spot.position / crystal + shift, ragged = p + Swirl(p * 2.6f) * 0.22f;
         const Cell grain = Cells(ragged);
         const float sugar = Noise(spot.position * 3.5f), own = Fract(grain.id * 37);
 
-        Coat coat{grain.id < 0.45f ? feldspar : pale, 0.62f, 0.03f * sugar + 0.05f * own};
-        if (grain.id > 0.7f) coat.Cover(Rgb(0x86837F), 0.38f, 0.9f);
+        Coat coat{grain.id < 0.45f ? feldspar : pale, 0.62f, 0.02f * sugar + 0.02f * own};
+        if (grain.id > 0.7f) coat.Cover(Rgb(0x74716E), 0.42f, 0.4f + 0.6f * Ramp(0, 0.3f, grain.border));
+        coat.Tint(pale, 0.35f * Bump(grain.border, 0.15f) + 0.5f * Ramp(0.1f, 0.6f, Noise(p * Vec3(2, 5, 3))));
         coat.color *= 0.86f + 0.2f * own + 0.11f * sugar;
 
-        const float mica = Ramp(0.36f, 0.46f, Fractal(ragged * Vec3(1.1f, 1.6f, 1.3f) + 9.0f, 2, 0.6f));
+        const float mica = Ramp(0.28f, 0.55f, Fractal(ragged * Vec3(0.7f, 1, 0.8f) + 9.0f, 3, 0.8f));
         coat.Cover(Rgb(0x262524), 0.35f, mica * 0.92f);
         coat.Tint(Rgb(0x9A7C56), 0.25f * Ramp(0.1f, 0.6f, Noise(p / 7.0f)));
-        coat.relief -= 0.07f * mica + 0.03f * Bump(grain.border, 0.12f);
+        coat.color *= 0.96f + 0.12f * Noise(p / 3.5f + 4.0f);
+        coat.relief -= 0.05f * mica;
         return coat;
     };
     return {Pebble(copy, copy.Pick<Vec3>({28, 16, 22}, {25, 17, 20}, {32, 15, 21}), 16, 4.2f), paint};
@@ -59,18 +72,18 @@ Piece Basalt(Copy copy)
 {
     const float bubbles = copy.Pick(0.55f, 0.2f, 0.9f);
     const auto paint = [=, shift = copy.Shift()](const Spot& spot) {
-        const Vec3 p = spot.position + shift, flowed = (p + Swirl(p * 0.6f) * 0.4f) * Vec3(0.75f, 1, 1);
+        const Vec3 p = spot.position + shift, flowed = (p + Swirl(p * 0.7f) * 0.5f) * Vec3(0.75f, 1, 1);
         const float sugar = Fractal(p * 2.2f, 2, 0.8f), cloud = Fractal(p / 9.0f, 3);
-        Coat coat{Rgb(copy.Pick(0x434446, 0x37393C, 0x4A4644)) * (1 + 0.2f * sugar + 0.14f * cloud),
-                  0.6f + 0.15f * sugar, 0.025f * sugar};
+        Coat coat{Rgb(copy.Pick(0x424241, 0x363738, 0x484441)) * (1 + 0.2f * sugar + 0.14f * cloud),
+                  0.74f + 0.15f * sugar, 0.025f * sugar};
         coat.Tint(Rgb(0x8F9184), 0.7f * Ramp(0.2f, 0.6f, Spots(p * Vec3(1.1f, 2, 1.7f), 0.12f)));
         coat.Tint(Rgb(0x6C6C6A), 0.35f * Bruises(p));
 
-        const float large = Spots(flowed / 4.2f, bubbles) - 0.3f * Ramp(0.2f, -0.4f, cloud),
-                    small = Spots(flowed / 1.5f, bubbles);
+        const float large = Spots(flowed / 3.2f, bubbles) - 0.3f * Ramp(0.2f, -0.4f, cloud),
+                    small = Spots(flowed / 1.2f, bubbles);
         const float pit = std::max(Ramp(0, 0.3f, large), Ramp(0.05f, 0.4f, small));
-        coat.Cover(Lerp(Rgb(0x19191A), Rgb(0x5A4A38), Ramp(0.25f, 0.6f, Noise(p / 3.0f))), 0.95f, pit * 0.85f);
-        coat.relief -= 0.75f * Ramp(-0.1f, 0.55f, large) * Ramp(0, 0.1f, large) + 0.2f * Ramp(0, 0.6f, small);
+        coat.Cover(Lerp(Rgb(0x121212), Rgb(0x40362C), Ramp(0.25f, 0.6f, Noise(p / 3.0f))), 0.95f, pit * 0.85f);
+        coat.relief -= 0.4f * Ramp(0, 0.6f, large) + 0.2f * Ramp(0, 0.6f, small);
         if (copy.number == 1)
             coat.Cover(Rgb(0xD8D5CB) * (0.95f + 0.2f * sugar), 0.5f,
                        Vein(spot.position - Right * 5.0f, {1, 0.4f, 0.45f}, 0.9f, shift));
@@ -81,22 +94,24 @@ Piece Basalt(Copy copy)
 
 Piece Quartz(Copy copy)
 {
-    const Vec3 milk = Rgb(copy.Pick(0xEAE7DF, 0xE9DFCB, 0xE8D8D2)),
-               depth = Rgb(copy.Pick(0xB4B4B0, 0xC2B090, 0xC4A6A2));
+    const Vec3 milk = Rgb(copy.Pick(0xDAD6CC, 0xDACFB8, 0xD8C6C0)),
+               depth = Rgb(copy.Pick(0x9A9892, 0xAC9876, 0xA88C88));
     const auto paint = [=, shift = copy.Shift()](const Spot& spot) {
-        const Vec3 p = spot.position + shift, bent = p + Swirl(p / 5.0f) * 1.1f + Swirl(p * 0.9f) * 0.22f;
+        const Vec3 p = spot.position + shift, bent = p + Swirl(p / 5.0f) * 0.8f + Swirl(p * 1.3f) * 0.25f;
         const Cell block = Cells(bent / Vec3(19, 10, 13)), flake = Cells(bent / Vec3(3, 5, 3.6f));
         const float sugar = Noise(p * 3.0f), cloud = Fractal(p / 9.0f, 4, 0.6f);
-        Coat coat{milk, 0.33f + 0.1f * sugar, 0.008f * sugar + 0.12f * cloud};
+        Coat coat{milk, 0.33f + 0.1f * sugar, 0.008f * sugar + 0.04f * cloud};
 
         // Clear quartz looks dark, and each flaw within it is a white sheet that fades with depth.
         coat.Tint(depth, Ramp(-0.45f, 0.75f, cloud + 0.6f * (block.id - 0.5f) + 0.25f * (flake.id - 0.5f)));
-        coat.Tint(Rgb(0xF6F4EE), 0.55f * Bump(flake.border, 0.2f) * Ramp(-0.1f, 0.4f, Noise(p / 6.0f + 5.0f)));
-        coat.Tint(Rgb(0xF6F4EE), 0.7f * Bump(block.border, 0.2f) * block.id + 0.5f * Bruises(p));
+        const float sheet = Ramp(0.45f, 0, flake.border) * Ramp(-0.1f, 0.4f, flake.offset.x + flake.offset.y);
+        coat.Tint(Rgb(0xECE9E2), 0.6f * sheet * Ramp(-0.3f, 0.3f, Noise(p / 6.0f + 5.0f)) + 0.12f * sugar);
+        coat.Tint(Rgb(0xECE9E2), 0.8f * Ramp(0.3f, 0, block.border) * block.id + 0.5f * Bruises(p));
+        coat.Tint(Rgb(0xF0EEE8), 0.7f * std::max(Vein(spot.position, {1, 0.3f, -0.6f}, 0.6f, shift), Vein(spot.position + 4.0f, {0.6f, 0.5f, 1}, 0.35f, -shift)));
 
-        const float open = Ramp(-0.15f, 0.35f, Noise(p / 13.0f - 3.0f)), crack = Bump(block.border, 0.028f) * open;
-        coat.Tint(Rgb(0xCFA466), 0.45f * Bump(block.border, 0.16f) * open);
-        coat.Cover(Rgb(0x8E6234), 0.8f, 0.75f * crack);
+        const float open = Ramp(-0.15f, 0.35f, Noise(p / 13.0f - 3.0f)), crack = Bump(block.border, 0.018f) * open * (0.8f + sugar);
+        coat.Tint(Rgb(0xB89A6C), 0.5f * Bump(block.border, 0.25f) * (1 - block.id) * open);
+        coat.Cover(Rgb(0x74583C), 0.8f, 0.7f * crack);
         const float pit = Ramp(0.1f, 0.6f, Spots(bent / 1.3f, 0.12f));
         coat.Cover(Rgb(0xA89A82), 0.8f, 0.5f * pit);
         coat.relief -= 0.1f * crack + 0.08f * pit;
@@ -107,8 +122,8 @@ Piece Quartz(Copy copy)
 
 Piece Sandstone(Copy copy)
 {
-    const Vec3 light = Rgb(copy.Pick(0xD0B48C, 0xC79C7C, 0xCDBFA2)),
-               dark = Rgb(copy.Pick(0xA06E44, 0x8C4E3A, 0x9C805A));
+    const Vec3 light = Rgb(copy.Pick(0xC0AA8A, 0xB8967E, 0xC0B49C)),
+               dark = Rgb(copy.Pick(0x987454, 0x845444, 0x927C5E));
     const Vec3 bedding = normalize(copy.Pick<Vec3>({0.8f, 0.7f, 0.25f}, {0.2f, 0.8f, 0.7f}, {0.3f, 1, -0.2f}));
     const auto paint = [=, shift = copy.Shift()](const Spot& spot) {
         const Vec3 p = spot.position + shift;
@@ -136,19 +151,18 @@ Piece Slate(Copy copy)
     const Vec3 shift = copy.Shift();
     const auto distance = [&](Vec3 p) {
         const float edge = outline.Distance(p) + 0.8f * Noise(p / 12.0f + shift);
-        return Common(edge, std::abs(p.y) - 4.6f + 2.2f * Ramp(-20, 4, edge) + 0.9f * Noise(p / 24.0f + shift), 3);
+        return Common(edge, std::abs(p.y) - 4.2f + 1.3f * Ramp(-7, 2, edge) + 0.5f * Noise(p / 24.0f + shift), 3);
     };
     const auto paint = [=](const Spot& spot) {
         constexpr float LeafThickness = 0.6f;
         const Vec3 p = spot.position + shift;
-        const float level = (p.y + 0.03f * p.x + 0.4f * Fractal(p / Vec3(15, 40, 8), 5, 0.52f)) / LeafThickness;
+        const float level = (p.y + 0.028f * p.z + 0.3f * Fractal(p / Vec3(22, 40, 9), 5, 0.55f) + 0.13f * Cells(p / Vec3(14, 30, 6)).id) / LeafThickness;
         const float leaf = Chance(FloorToInt(level), copy.seed), step = Bump(Fract(level + 0.5f) - 0.5f, 0.11f);
         const float silk = Fractal(p * Vec3(0.3f, 3, 1.6f), 3, 0.7f),
                     edgeOn = Ramp(0.85f, 0.4f, std::abs(spot.normal.y));
 
-        Coat coat{Rgb(copy.Pick(0x565D66, 0x58625E, 0x5B5662)) * (0.92f + 0.16f * leaf + 0.1f * silk),
-                  0.5f + 0.12f * silk};
-        coat.relief = (0.5f - Saw(level, 0.14f)) * LeafThickness * spot.normal.y * 0.75f + 0.02f * silk +
+        Coat coat{Rgb(copy.Pick(0x515559, 0x535A56, 0x555157)) * (0.92f + 0.16f * leaf + 0.07f * silk + 0.14f * Fractal(p / 8.0f, 3)), 0.55f + 0.12f * silk};
+        coat.relief = (0.5f - Saw(level, 0.16f)) * LeafThickness * spot.normal.y * (0.4f + 0.45f * Noise(p / 9.0f)) + 0.012f * Noise(p * 3.5f) + 0.02f * silk +
                       0.3f * edgeOn * Noise(level, 0.5f);
         coat.Cover(Rgb(0x8D9296), 0.8f, 0.3f * step + 0.2f * edgeOn * leaf);
         coat.Cover(Rgb(0x8A6A48), 0.8f, 0.5f * Ramp(0.2f, 0.7f, Fractal(p / 12.0f, 4, 0.65f)) * leaf);

@@ -34,8 +34,8 @@ float Crack(Vec3 grain, float spacing, float width)
 Timber Timber::Weathered(Copy copy)
 {
     return {.shift = copy.Shift(),
-            .silver = Rgb(copy.Pick(0xBDB7AB, 0xA8A59E, 0xCDC3B0)),
-            .tan = Rgb(copy.Pick(0x99836A, 0x7C7064, 0xAC9070))};
+            .silver = Rgb(copy.Pick(0xB5B2AA, 0xA09E99, 0xC4BDAE)),
+            .tan = Rgb(copy.Pick(0x938572, 0x7A7268, 0xA49078))};
 }
 
 Coat Timber::Paint(Vec3 position, Vec3 grain, float endGrain) const

@@ -6,6 +6,7 @@ namespace Quillmarsh::Forge {
 namespace {
 
 constexpr int RimRows = 2;
+constexpr float BeakHeight = 0.1f;  ///< As a share of the arch.
 
 /// How much of its growth the shell still has at a place on the margin: it is crumbled all round, and chipped.
 float Unbroken(const Valve& valve, Copy copy, float round)
@@ -18,17 +19,17 @@ float Unbroken(const Valve& valve, Copy copy, float round)
         const float across = (round - where) / (0.035f * size);
         lost += 0.06f * size * Clamp01(1.3f * (1 - std::abs(across))) * (1 + 0.5f * Noise(round * 90, shift.x));
     }
-    return 1 - lost * Bump(round - 0.5f, 0.5f) / std::max(Bump(round - 0.5f, 0.5f), 0.2f);
+    return 1 - lost * Ramp(0.5f, 0.36f, std::abs(round - 0.5f));  // the hinge is too thick to break
 }
 
 PatchPoint Back(const Valve& valve, float round, float age)
 {
     const Vec2 ray = valve.outline.At(round);
-    const float angle = YawOf({ray.x, std::max(ray.y, 0.02f)});
+    const float angle = std::copysign(std::min(std::abs(YawOf(ray)), 90.0f), 0.5f - round);
     const auto rise = [&](float x) { return std::pow(x, valve.fullness) * std::pow(std::max(1 - x * x, 0.0f), 0.85f); };
     const float summit = std::sqrt(valve.fullness / (valve.fullness + 1.7f));
     const float arch = valve.arch ? valve.arch(angle) : length(ray);
-    const float y = valve.height * arch * rise(age) / rise(summit) + (valve.folds ? valve.folds(angle, age) : 0);
+    const float y = valve.height * (arch * rise(age) / rise(summit) + BeakHeight * (1 - Square(age))) / (1 + BeakHeight) + (valve.folds ? valve.folds(angle, age) : 0);
     return {AtHeight(ray * valve.size * age, y), {round, age, angle, 0}};
 }
 

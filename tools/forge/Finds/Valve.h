@@ -9,7 +9,7 @@ namespace Quillmarsh::Forge {
 ///
 /// It grows by adding to its margin, so every earlier margin is a smaller copy of the outline about the beak.
 struct Valve {
-    Loop outline;  ///< From just behind the beak, at unit size.
+    Loop outline;  ///< At unit size, from just behind the beak and first towards +x.
     Vec2 size{1};  ///< Millimetres for each unit of the outline.
     float height = 10;
     float thickness = 1.5f;

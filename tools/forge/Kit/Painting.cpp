@@ -6,6 +6,13 @@
 namespace Quillmarsh::Forge {
 namespace {
 
+/// Colours are chosen as they look in sunlight; what a surface reflects is darker and duller than that.
+Vec3 Reflectance(Vec3 color)
+{
+    const Vec3 seen = clamp(color, 0.0f, 1.0f);
+    return Lerp(seen, Vec3(dot(seen, Vec3(0.3f, 0.55f, 0.15f))), 0.12f) * (1.0f - 0.12f * seen);
+}
+
 /// The models have no occlusion map, so hollows are darkened in the colour. What light they get has bounced off the
 /// piece itself, which deepens its hue.
 Vec3 Shaded(Vec3 color, float openness)
@@ -40,7 +47,7 @@ Painting Paint(const Piece& piece, const TexelMap& texels)
         const Spot spot{hit.Blend(mesh.positions), Normalized(hit.Blend(mesh.normals)), hit.Blend(mesh.uv2),
                         hit.Blend(openness)};
         Coat& coat = painting.coats[texel] = piece.paint(spot);
-        coat.color = Shaded(clamp(coat.color, 0.0f, 1.0f), spot.openness);
+        coat.color = Shaded(Reflectance(coat.color), spot.openness);
         points[texel] = Vec4(spot.position, coat.relief);
     }
     for (int texel = 0; texel < texels.Count(); ++texel)

@@ -11,15 +11,20 @@
 namespace Quillmarsh::Forge {
 namespace {
 
+/// `here` is the distance at `p`.
+Vec3 Gradient(const Solid& solid, Vec3 p, float here)
+{
+    const float step = solid.cell * 0.05f;
+    return (Vec3(solid.distance(p + Right * step), solid.distance(p + Up * step), solid.distance(p + Forward * step)) - here) / step;
+}
+
 /// The nearest point of the surface, by Newton's method.
 Vec3 OnSurface(const Solid& solid, Vec3 p)
 {
-    const float step = solid.cell * 0.05f;
     for (int round = 0; round < 5; ++round) {
         const float here = solid.distance(p);
         if (std::abs(here) < solid.cell * 0.002f) break;
-        const auto slope = [&](Vec3 axis) { return (solid.distance(p + axis * step) - here) / step; };
-        const Vec3 gradient(slope(Right), slope(Up), slope(Forward));
+        const Vec3 gradient = Gradient(solid, p, here);
         p -= gradient * (here / std::max(dot(gradient, gradient), 0.3f));
     }
     return p;
@@ -39,17 +44,25 @@ void Simplify(MeshData& mesh, float cell, int triangles)
                                                       mesh.positions.data(), mesh.positions.size(), sizeof(Vec3)));
 }
 
-/// Slides each vertex some way towards the middle of its neighbours, which opens out folded triangles.
-void Relax(MeshData& mesh, const Solid& solid)
+/// Slides each vertex some way towards the middle of its neighbours, and most of the way to open out a folded triangle.
+void Relax(MeshData& mesh, const Solid& solid, float rate)
 {
-    mesh.RecalculateNormals();
+    std::vector<Vec3> outwards;
+    for (const Vec3 position : mesh.positions)
+        outwards.push_back(Normalized(Gradient(solid, position, solid.distance(position))));
+
     std::vector<Vec4> neighbours(mesh.positions.size(), Vec4(0));
-    for (std::size_t i = 0; i < mesh.indices.size(); ++i)
-        neighbours[mesh.indices[i]] += Vec4(mesh.positions[mesh.indices[i / 3 * 3 + (i + 1) % 3]], 1);
+    std::vector<float> rates(mesh.positions.size(), rate);
+    for (std::size_t i = 0; i < mesh.indices.size(); ++i) {
+        const auto corner = [&](int k) { return mesh.positions[mesh.indices[i / 3 * 3 + (i + k) % 3]]; };
+        const std::uint32_t vertex = mesh.indices[i];
+        neighbours[vertex] += Vec4(corner(1), 1);
+        if (dot(cross(corner(1) - corner(0), corner(2) - corner(0)), outwards[vertex]) <= 0) rates[vertex] = 0.7f;
+    }
     for (std::size_t i = 0; i < neighbours.size(); ++i) {
         const Vec3 pull = Vec3(neighbours[i]) / neighbours[i].w - mesh.positions[i];
-        const Vec3 slide = pull - mesh.normals[i] * dot(pull, mesh.normals[i]);
-        mesh.positions[i] = OnSurface(solid, mesh.positions[i] + slide * 0.3f);
+        const Vec3 slide = pull - outwards[i] * dot(pull, outwards[i]);
+        mesh.positions[i] = OnSurface(solid, mesh.positions[i] + slide * rates[i]);
     }
 }
 
@@ -79,8 +92,8 @@ Form FormOfSolid(const Solid& solid, int triangles)
 {
     MeshData net = SurfaceNet(solid);
     Simplify(net, solid.cell, triangles);
-    Relax(net, solid);
-    Relax(net, solid);
+    for (const float rate : {0.3f, 0.3f, 0.2f, 0.1f, 0.0f, 0.0f})
+        Relax(net, solid, rate);
 
     Form form{.coarse = Unwrapped(net)};
     form.fine = form.coarse;
