@@ -88,7 +88,7 @@ void Studio::Frame(SceneObject& model, float turn)
     model.SetPosition(model.Position() + eye.Position() - LookDevObjectSeating::WorldBounds(model).centre);
 
     const Vec3 half = LookDevObjectSeating::FirstMesh(model)->LocalBounds().extents * DisplayScale;
-    const float radius = std::max(1.08f * std::max({half.x, half.y, half.z}), 0.9f * length(half));
+    const float radius = std::max(1.15f * std::max({half.x, half.y, half.z}), 0.9f * length(half));
     model.SetPosition(model.Position() + eye.Rotation() * Forward * (radius / std::tan(FieldOfView / 2 * Deg2Rad)));
 }
 

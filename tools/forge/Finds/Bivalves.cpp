@@ -14,9 +14,9 @@ float ScarDistance(const Spot& spot, Vec2 centre, Vec2 radii)
     return length((Flat(spot.position) - centre) / radii) + 0.08f * Noise(spot.position / 4.0f);
 }
 
-void MuscleScar(Coat& coat, float distance, Vec3 color, float strength)
+void MuscleScar(Coat& coat, const Spot& spot, float distance, Vec3 color, float strength)
 {
-    const float scar = Ramp(1.06f, 0.86f, distance), rings = Fractal({distance * 7, 0.5f, 0.5f}, 2);
+    const float scar = Ramp(1.06f, 0.86f, distance), rings = Fractal({length(Flat(spot.position)) * 0.6f + 3 * distance, 0.5f, 0.5f}, 2);
     coat.Cover(color, 0.16f, scar * strength * (0.85f + 0.3f * rings));
     coat.relief -= scar * (0.12f + 0.015f * rings);
 }
@@ -83,8 +83,8 @@ Piece Clam(Copy copy)
         coat.Tint(Rgb(copy.Pick(0x664C70, 0xC09C74, 0x504A66)), stain * (0.75f + 0.3f * GrowthLines(at, 14, shift)));
         coat.Cover(Rgb(0xDFD3BC), 0.55f, 0.5f * Ramp(0, -0.1f, mantle));
         coat.color *= 1 - 0.13f * Bump(mantle, 0.014f) + 0.04f * GrowthLines(at, 9, shift) + 0.04f * Noise(at.round * 90, at.age * 3);
-        MuscleScar(coat, ScarDistance(spot, Vec2(0.46f, 0.46f) * size, {4.6f, 6.4f}), Rgb(0xB9A8A4), 0.6f);
-        MuscleScar(coat, ScarDistance(spot, Vec2(-0.35f, 0.45f) * size, {3.8f, 6.2f}), Rgb(0xCDBFA8), 0.7f);
+        MuscleScar(coat, spot, ScarDistance(spot, Vec2(0.46f, 0.46f) * size, {4.6f, 6.4f}), Rgb(0xB9A8A4), 0.6f);
+        MuscleScar(coat, spot, ScarDistance(spot, Vec2(-0.35f, 0.45f) * size, {3.8f, 6.2f}), Rgb(0xCDBFA8), 0.7f);
 
         const float teeth = Bump(spot.position.x, 8) * Ramp(8, 5, spot.position.z) * Bump(at.inside - 0.6f, 0.45f);
         const float tooth = Wave(YawOf(Flat(spot.position) + Vec2(0, 3)) / 34);
@@ -148,7 +148,7 @@ Piece Mussel(Copy copy)
         Coat coat = Nacre(spot.position + shift, Rgb(0xD5D9E2), at.age * 3);
         coat.Tint(Rgb(0x66749F), 0.9f * Ramp(0.5f, 0.9f, at.age + 0.1f * lines));
         coat.Tint(Rgb(0x191D30), Ramp(0.84f, 0.92f, at.age + 0.03f * lines));
-        MuscleScar(coat, ScarDistance(spot, Vec2(0.2f, 0.7f) * size, {4.8f, 6.2f}), Rgb(0x565C84), 0.6f);
+        MuscleScar(coat, spot, ScarDistance(spot, Vec2(0.2f, 0.7f) * size, {4.8f, 6.2f}), Rgb(0x565C84), 0.6f);
         coat.relief += 0.03f * lines;
         return coat;
     };
@@ -208,18 +208,21 @@ Piece Oyster(Copy copy)
         const Vec3 p = spot.position + shift;
         const float outwards = at.age + 0.05f * Fractal(p / 8.0f, 3), leaf = Saw(outwards * 22, 0.25f),
                     hem = Ramp(0.76f, 0.88f, outwards);
-        Coat coat = Nacre(p, Rgb(0xE9E6DC), at.age * 2);
-        coat.Cover(Rgb(0xF0ECE0), 0.65f, Ramp(0, 0.25f, Fractal(p / 13.0f, 2)));
+        Coat coat = Nacre(p, Rgb(0xD8D4C8), at.age * 2);
+        const float chalk = Ramp(0.05f, 0.2f, Fractal(p / 13.0f, 4));
+        coat.Cover(Rgb(0xE8E3D6), 0.65f, chalk);
+        coat.color *= 1 + 0.06f * GrowthLines(at, 12, shift) - 0.22f * hem * Ramp(0.4f, 0, leaf);
         coat.Tint(Rgb(0xB7B08C), 0.45f * Ramp(0.1f, 0.6f, Fractal(p / 15.0f + 4.0f, 3)));
-        coat.Cover(Rgb(copy.Pick(0x85707E, 0xA8916C, 0x73737C)), 0.5f,
+        coat.Cover(Rgb(copy.Pick(0x7C7074, 0xA8916C, 0x73737C)), 0.5f,
                    hem * (0.35f + 0.45f * leaf + 0.5f * flutes(at.angle, at.age)));
-        MuscleScar(coat,
-                   ScarDistance(spot, Vec2(0.14f, 0.56f) * size, {10, 7.5f}) + 0.6f * Bump(distance(Flat(spot.position), Vec2(0.11f, 0.46f) * size), 9),
-                   Rgb(copy.Pick(0x594058, 0xA8987C, 0x463C4C)), 0.85f);
+        MuscleScar(coat, spot, ScarDistance(spot, Vec2(0.14f, 0.56f) * size, {10, 7.5f}) + 0.6f * Bump(distance(Flat(spot.position), Vec2(0.11f, 0.46f) * size), 9),
+                   Rgb(copy.Pick(0x54424E, 0xA8987C, 0x463C4C)), 0.85f);
         const float ligament = Bump(spot.position.x, 7) * Ramp(10, 6, spot.position.z);
         const float creases = Noise(p.z * 1.3f, p.x * 0.15f);
 coat.Cover(Rgb(0x8C8270) * (1 + 0.3f * creases), 0.7f, ligament);
-        coat.relief += 0.2f * leaf * hem + 0.5f * Noise(p / 9.0f) + 0.2f * ligament * creases;
+        Silt(coat, p, hem * Ramp(0.5f, 0, leaf));
+        Bore(coat, p, 0.25f);
+        coat.relief += 0.1f * chalk + 0.2f * leaf * hem + 0.5f * Noise(p / 9.0f) + 0.2f * ligament * creases;
         return coat;
     };
     return PaintedValve(valve, copy, back, within);
@@ -247,7 +250,7 @@ Piece Scallop(Copy copy)
                      float age) { return size * 0.027f * age * (ScallopRib(angle) - 0.5f) * ScallopFan(angle); }};
     const Vec3 shift = copy.Shift();
     const Vec3 ground = Rgb(copy.Pick(0xE8CFB0, 0xE4CFC6, 0xE9DCC2)),
-               pigment = Rgb(copy.Pick(0xBC5A34, 0x7E4650, 0xC08A48));
+               pigment = Rgb(copy.Pick(0xB05C3C, 0x7E4650, 0xC08A48));
 
     const auto back = [=](const Spot& spot, ValveSpot at) {
         const float fan = ScallopFan(at.angle), rib = Lerp(Wave(at.angle / 7.5f), ScallopRib(at.angle), fan);
@@ -259,8 +262,8 @@ Piece Scallop(Copy copy)
         const float bands = Fractal({at.age * 6 + shift.x + 0.25f * rib, at.angle / 90, 0.5f}, 3, 0.65f);
         const float rays = Noise(at.angle / 9 + shift.y, at.age * 0.6f),
                     flecks = Noise(at.angle / 3.3f, at.age * 19 + rib, shift.z);
-        coat.Tint(pigment, Ramp(-0.65f, 0.45f,
-                                bands + copy.Pick(0.4f, 0.5f, 1.1f) * rays + copy.Pick(0.2f, 0.8f, 0.25f) * flecks));
+        const float laid = bands + 0.16f * lines + 0.1f * Noise(at.angle * 1.1f, at.age * 40) + copy.Pick(0.4f, 0.5f, 1.1f) * rays + copy.Pick(0.25f, 0.8f, 0.25f) * flecks;
+        coat.Tint(pigment, 0.55f * Ramp(-0.8f, 0.5f, laid) + 0.4f * Ramp(-0.2f, -0.08f, laid));
         coat.Tint(pigment * 0.62f,
                   0.5f * Ramp(0.25f, 0.6f, bands) + 0.3f * Ramp(0.85f, 0.97f, winter) + 0.22f * (1 - rib));
         coat.color *= 1 + 0.09f * lines + 0.05f * (threads - 0.5f);
@@ -269,10 +272,10 @@ Piece Scallop(Copy copy)
         return coat;
     };
     const auto within = [=](const Spot& spot, ValveSpot at) {
-        Coat coat = Porcelain(spot.position + shift, Rgb(0xF0EADF));
+        Coat coat = Porcelain(spot.position + shift, Rgb(0xE6DFD2));
         const float lines = GrowthLines(at, 12, shift), hem = Ramp(0.62f, 0.98f, at.age + 0.08f * lines);
         coat.Tint(pigment, hem * (0.4f + 0.35f * ScallopRib(at.angle)) + 0.3f * Ramp(0.35f, 0, at.age));
-        MuscleScar(coat, ScarDistance(spot, Vec2(0.12f, 0.43f) * size, Vec2(0.14f * size)), Rgb(0xDCCDB8), 0.55f);
+        MuscleScar(coat, spot, ScarDistance(spot, Vec2(0.12f, 0.43f) * size, Vec2(0.14f * size)), Rgb(0xDCCDB8), 0.55f);
         const float socket = Ramp(1.1f, 0.7f, ScarDistance(spot, {0, 2.2f}, {1.9f, 2.6f}));
         coat.Cover(Rgb(0x4A3524), 0.6f, 0.85f * socket);
         coat.relief += 0.02f * lines - 0.3f * socket;

@@ -9,7 +9,7 @@ constexpr float VisibleDepth = 0.6f;  ///< Turns of the inside that can be seen 
 
 PatchPoint Wall(const Coil& coil, float u, float turn, bool inside)
 {
-    const float round = u + 0.085f * std::sin(Tau * u);  // hurries past the hidden side
+    const float round = u + 0.1f * std::sin(Tau * u);  // hurries past the hidden side
     const Vec2 plain = coil.opening.At(round);
     const Vec2 heading = normalize(coil.opening.At(round + 0.02f) - coil.opening.At(round - 0.02f));
     const float spread = Square(InverseLerp(-coil.flareTurns, 0, turn));
@@ -27,7 +27,7 @@ PatchPoint Wall(const Coil& coil, float u, float turn, bool inside)
 /// Spends more rows on a whorl the larger it is.
 float TurnAt(const Coil& coil, float v)
 {
-    constexpr float Bias = 0.4f;
+    constexpr float Bias = 0.44f;
     return std::log(Lerp(std::exp(-Bias * coil.turns), 1, v)) / Bias;
 }
 
@@ -53,7 +53,7 @@ Form FormOfCoil(const Coil& coil, Copy copy)
         return PatchPoint{Lerp(from.position, to.position, v) + onwards * (coil.thickness * v * (1 - v)),
                           Lerp(from.grain, to.grain, v)};
     };
-    return FormOfPatches(18, {{59, 0.8f, outside}, {1, 0.025f, rim}, {9, 0.175f, inside}});
+    return FormOfPatches(21, {{50, 0.8f, outside}, {1, 0.025f, rim}, {8, 0.175f, inside}});
 }
 
 }  // namespace Quillmarsh::Forge

@@ -83,7 +83,7 @@ Piece SeaGlass(Copy copy, Vec3 color)
     const Vec3 batch = color * copy.Pick(Vec3(1), Vec3(1.06f, 1.04f, 0.98f), Vec3(0.86f, 0.92f, 0.94f));
     const auto paint = [=](const Spot& spot) { return Frost(spot.position + shift, batch, -spot.grain.x); };
     const auto grain = [&](Vec3 p) { return Vec4(edgeOf(p)); };
-    return {FormOfSolid({{36, 20, 40}, 0.5f, distance, grain}, CoarseTriangles / 2), paint};
+    return {FormOfSolid({{36, 20, 40}, 0.5f, distance, grain}, CoarseTriangles * 3 / 4), paint};
 }
 
 }  // namespace Quillmarsh::Forge

@@ -21,8 +21,8 @@ float LipLines(CoilSpot at, float perTurn, Vec3 shift)
 float Glaze(CoilSpot at, float seamDrop, float reach)
 {
     const float below = at.drop / seamDrop - 1;
-    const float edge = -1.03f + reach * std::sqrt(Clamp01(below / 0.3f)) * (1 - below) + 0.008f * Noise(at.round * 20, 0.5f);
-    const float glided = Ramp(edge + 0.03f, edge - 0.03f, at.turn) * Ramp(-1.5f, -1.4f, at.turn) * Ramp(0, 0.04f, below);
+    const float edge = -1.03f + reach * std::sqrt(Clamp01(below / 0.6f)) * (1 - 0.75f * below) + 0.008f * Noise(at.round * 20, 0.5f);
+    const float glided = Ramp(edge + 0.03f, edge - 0.03f, at.turn) * Ramp(-1.5f, -1.4f, at.turn) * Ramp(0, 0.1f, below);
     const float pillar = Ramp(0.74f, 0.82f, at.round) * Ramp(-1.6f, -1.5f, at.turn);
     return std::max({Ramp(0.1f, 0.6f, at.inside), glided, pillar});
 }
@@ -120,7 +120,7 @@ Piece Conch(Copy copy)
                     {5, 171},
                     {1.5f, 158},
                     {0.6f, 120}},
-        .widening = 1.52f,
+        .widening = 1.5f,
         .turns = 6.5f, .thickness = 5.5f,
         .sculpture =
             [=](Vec2 point, float turn) {
@@ -130,7 +130,7 @@ Piece Conch(Copy copy)
         .flare =
             [=](Vec2 point) {
                 const float outer = Ramp(4, 34, point.x) * Ramp(16, 50, point.x + std::max(point.y - 68, 0.0f));
-            const float wide = wing * (0.6f + 0.5f * Bump(point.y - 108, 62)) + 1.1f * std::sin(point.y / 3.3f);
+            const float wide = wing * (0.6f + 0.5f * Bump(point.y - 108, 62)) + 1.4f * Noise(point.y / 9, 0.5f);
             return Vec2(wide, -27 * Ramp(110, 50, point.y)) * outer;
             },
         .flareTurns = 0.13f};

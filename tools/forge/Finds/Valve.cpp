@@ -71,14 +71,17 @@ Piece PaintedValve(const Valve& valve, Copy copy, ValvePaint back, ValvePaint wi
                                   {innerRows, 0.35f, [&](float u, float v) { return Within(valve, u, age(u, 1 - v)); }},
                               });
 
-    const auto paint = [=](const Spot& spot) {
+    const auto paint = [=, layerCount = 2 * valve.thickness](const Spot& spot) {
         const ValveSpot at(spot);
         if (at.inside <= 0.001f) return back(spot, at);
         if (at.inside >= 0.999f) return within(spot, at);
         const Coat outer = back(spot, at), inner = within(spot, at);
         Coat rim = outer;
         rim.Cover(inner.color, inner.roughness, Ramp(0.1f, 0.6f, at.inside));
-        rim.relief = Lerp(outer.relief, inner.relief, at.inside);
+        // The rim cuts through the layers that the shell was laid down in.
+        const float cut = Bump(at.inside - 0.5f, 0.55f), layers = Fractal({at.inside * layerCount, at.round * 45, 0.5f}, 2, 0.7f);
+        rim.color *= 1 + 0.25f * cut * layers;
+        rim.relief = Lerp(outer.relief, inner.relief, at.inside) + 0.025f * layerCount * cut * layers;
         return rim;
     };
     return {std::move(form), paint};
