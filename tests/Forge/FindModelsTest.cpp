@@ -44,7 +44,8 @@ TEST(FindModels, AreHandSizedAndLieTheSameWayInBothTiers)
 {
     for (const Path& file : FindsOf("beach")) {
         SCOPED_TRACE(file.stem());
-        const Bounds beach = BoundsOf(file), examine = BoundsOf(Folders::Packaged() / "finds/examine" / file.filename());
+        const Bounds beach = BoundsOf(file),
+                     examine = BoundsOf(Folders::Packaged() / "finds/examine" / file.filename());
         const float length = std::max(examine.Size().x, examine.Size().z);
         EXPECT_THAT(length, AllOf(Gt(0.015f), Lt(0.25f)));
         EXPECT_TRUE(Near(beach.Min(), examine.Min(), 0.04f * length));

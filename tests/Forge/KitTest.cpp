@@ -28,7 +28,8 @@ TEST(ForgeKit, ASkinnedModelComesOutOfTheImporterAsItWentIn)
     const int knee = model.Add({.name = "knee", .parent = hip, .position = {0, 0, 1}});
     model.Add({.name = "skin", .parts = {{quad}}});
     model.joints = {hip, knee};
-    model.clips = {{"kick", 1, {{"knee", AnimationClip::Property::Rotation, false, {1}, {{bend.x, bend.y, bend.z, bend.w}}}}}};
+    model.clips = {
+        {"kick", 1, {{"knee", AnimationClip::Property::Rotation, false, {1}, {{bend.x, bend.y, bend.z, bend.w}}}}}};
 
     const DecodedModel read = Imported(model);
     const MeshData& mesh = read.meshes.at(0).primitives.at(0).data;

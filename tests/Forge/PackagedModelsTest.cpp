@@ -40,7 +40,7 @@ TEST_F(PackagedModels, AreValidAndWithinTheBudgetsOfTheirTiers)
     };
     const std::map<Path, Budget> budgets = {{"finds/beach", {3000, 256}}, {"finds/examine", {40000, 1024}}};
 
-    for (const Path file : std::filesystem::recursive_directory_iterator(Folders::Packaged())) {
+    for (const Path& file : std::filesystem::recursive_directory_iterator(Folders::Packaged())) {
         if (file.extension() != ".glb") continue;
         SCOPED_TRACE(file);
         const Report report = Validate(file);
@@ -56,7 +56,8 @@ TEST_F(PackagedModels, AreValidAndWithinTheBudgetsOfTheirTiers)
 TEST_F(PackagedModels, OfTheTierBenchmarkAreCompressedAsTheirSetsSay)
 {
     const std::vector<std::string> compressed{"KHR_draco_mesh_compression", "KHR_texture_basisu"};
-    const std::pair<Path, std::vector<std::string>> sets[] = {{"jpeg", {}}, {"beach", compressed}, {"examine", compressed}};
+    const std::pair<Path, std::vector<std::string>> sets[] = {
+        {"jpeg", {}}, {"beach", compressed}, {"examine", compressed}};
     for (const auto& [set, extensions] : sets) {
         EXPECT_THAT(In("tierbench" / set), Not(IsEmpty())) << set;
         for (const Path& file : In("tierbench" / set))

@@ -6,7 +6,8 @@
 namespace Quillmarsh::Sheet {
 namespace {
 
-constexpr std::string_view Usage = "usage: quillmarsh-sheet [--cell PIXELS] [--columns N] [--sides N] SHEET.png MODEL.glb...";
+constexpr std::string_view Usage =
+    "usage: quillmarsh-sheet [--cell PIXELS] [--columns N] [--sides N] SHEET.png MODEL.glb...";
 constexpr int Oversampling = 2;
 
 struct Order {
@@ -21,7 +22,10 @@ Result<Order> ReadOrder(std::span<char*> arguments)
     Order order;
     for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
         const std::string_view word = *argument;
-        int* number = word == "--cell" ? &order.cell : word == "--columns" ? &order.columns : word == "--sides" ? &order.sides : nullptr;
+        int* number = word == "--cell"      ? &order.cell
+                      : word == "--columns" ? &order.columns
+                      : word == "--sides"   ? &order.sides
+                                            : nullptr;
         if (!number)
             order.files.emplace_back(word);
         else if (++argument == arguments.end() || (*number = std::atoi(*argument)) <= 0)
@@ -40,7 +44,8 @@ void Paste(const Image& picture, Image& sheet, Int2 corner)
             for (int channel = 0; channel < 3; ++channel) {
                 int sum = 0;
                 for (int i = 0; i < Samples; ++i)
-                    sum += picture.At(x * Oversampling + i % Oversampling, y * Oversampling + i / Oversampling)[channel];
+                    sum +=
+                        picture.At(x * Oversampling + i % Oversampling, y * Oversampling + i / Oversampling)[channel];
                 sheet.At(corner.x + x, corner.y + y)[channel] = static_cast<std::uint8_t>(sum / Samples);
             }
 }

@@ -16,7 +16,8 @@ float ScarDistance(const Spot& spot, Vec2 centre, Vec2 radii)
 
 void MuscleScar(Coat& coat, const Spot& spot, float distance, Vec3 color, float strength)
 {
-    const float scar = Ramp(1.06f, 0.86f, distance), rings = Fractal({length(Flat(spot.position)) * 0.6f + 3 * distance, 0.5f, 0.5f}, 2);
+    const float scar = Ramp(1.06f, 0.86f, distance),
+                rings = Fractal({length(Flat(spot.position)) * 0.6f + 3 * distance, 0.5f, 0.5f}, 2);
     coat.Cover(color, 0.16f, scar * strength * (0.85f + 0.3f * rings));
     coat.relief -= scar * (0.12f + 0.015f * rings);
 }
@@ -82,7 +83,8 @@ Piece Clam(Copy copy)
         const float stain = Ramp(0.55f, 0.95f, at.age + 0.15f * Noise(spot.position / 8.0f)) * Ramp(-25, 45, at.angle);
         coat.Tint(Rgb(copy.Pick(0x664C70, 0xC09C74, 0x504A66)), stain * (0.75f + 0.3f * GrowthLines(at, 14, shift)));
         coat.Cover(Rgb(0xDFD3BC), 0.55f, 0.5f * Ramp(0, -0.1f, mantle));
-        coat.color *= 1 - 0.13f * Bump(mantle, 0.014f) + 0.04f * GrowthLines(at, 9, shift) + 0.04f * Noise(at.round * 90, at.age * 3);
+        coat.color *= 1 - 0.13f * Bump(mantle, 0.014f) + 0.04f * GrowthLines(at, 9, shift) +
+                      0.04f * Noise(at.round * 90, at.age * 3);
         MuscleScar(coat, spot, ScarDistance(spot, Vec2(0.46f, 0.46f) * size, {4.6f, 6.4f}), Rgb(0xB9A8A4), 0.6f);
         MuscleScar(coat, spot, ScarDistance(spot, Vec2(-0.35f, 0.45f) * size, {3.8f, 6.2f}), Rgb(0xCDBFA8), 0.7f);
 
@@ -178,7 +180,8 @@ Piece Oyster(Copy copy)
                                   {-0.1f, 0.01f}},
                       .size = size,
                       .height = 16,
-                      .thickness = 3.8f, .hinge = 5.5f,
+                      .thickness = 3.8f,
+                      .hinge = 5.5f,
                       .fullness = 0.6f,
                       .ragged = 0.065f,
                       .columns = 40,
@@ -193,7 +196,8 @@ Piece Oyster(Copy copy)
         const float frill = 0.03f * Fractal(p / 12.0f, 4, 0.5f) + 0.05f * flutes(at.angle, at.age);
         const float layer = (at.age + frill) * 9 + 0.8f * Noise(at.age * 5, shift.y), plate = Saw(layer, 0.1f);
         const float flake = Saw(layer * 3 + 0.7f * Cells(p / 5.0f).id, 0.2f), grown = Ramp(0, 0.4f, at.age);
-        Coat coat{Rgb(copy.Pick(0xABA69A, 0xB0A28C, 0xA4A6A0)), 0.8f, (1.5f * plate + 0.22f * flake + 0.1f * Noise(at.round * 200, layer) - 0.6f) * grown};
+        Coat coat{Rgb(copy.Pick(0xABA69A, 0xB0A28C, 0xA4A6A0)), 0.8f,
+                  (1.5f * plate + 0.22f * flake + 0.1f * Noise(at.round * 200, layer) - 0.6f) * grown};
         coat.color *= 0.85f + 0.25f * Chance(FloorToInt(layer), copy.seed) + 0.1f * Noise(at.round * 170, layer * 2);
         const float ray = Ramp(0, 0.4f, Noise(at.angle / 6 + shift.y, at.age * 2) + 0.3f * Noise(p / 2.0f));
         coat.Tint(Rgb(copy.Pick(0x5E4658, 0x7A5A40, 0x474C58)), 0.75f * ray * grown * Ramp(0.1f, 0.7f, plate));
@@ -215,11 +219,13 @@ Piece Oyster(Copy copy)
         coat.Tint(Rgb(0xB7B08C), 0.45f * Ramp(0.1f, 0.6f, Fractal(p / 15.0f + 4.0f, 3)));
         coat.Cover(Rgb(copy.Pick(0x7C7074, 0xA8916C, 0x73737C)), 0.5f,
                    hem * (0.35f + 0.45f * leaf + 0.5f * flutes(at.angle, at.age)));
-        MuscleScar(coat, spot, ScarDistance(spot, Vec2(0.14f, 0.56f) * size, {10, 7.5f}) + 0.6f * Bump(distance(Flat(spot.position), Vec2(0.11f, 0.46f) * size), 9),
+        MuscleScar(coat, spot,
+                   ScarDistance(spot, Vec2(0.14f, 0.56f) * size, {10, 7.5f}) +
+                       0.6f * Bump(distance(Flat(spot.position), Vec2(0.11f, 0.46f) * size), 9),
                    Rgb(copy.Pick(0x54424E, 0xA8987C, 0x463C4C)), 0.85f);
         const float ligament = Bump(spot.position.x, 7) * Ramp(10, 6, spot.position.z);
         const float creases = Noise(p.z * 1.3f, p.x * 0.15f);
-coat.Cover(Rgb(0x8C8270) * (1 + 0.3f * creases), 0.7f, ligament);
+        coat.Cover(Rgb(0x8C8270) * (1 + 0.3f * creases), 0.7f, ligament);
         Silt(coat, p, hem * Ramp(0.5f, 0, leaf));
         Bore(coat, p, 0.25f);
         coat.relief += 0.1f * chalk + 0.2f * leaf * hem + 0.5f * Noise(p / 9.0f) + 0.2f * ligament * creases;
@@ -262,7 +268,8 @@ Piece Scallop(Copy copy)
         const float bands = Fractal({at.age * 6 + shift.x + 0.25f * rib, at.angle / 90, 0.5f}, 3, 0.65f);
         const float rays = Noise(at.angle / 9 + shift.y, at.age * 0.6f),
                     flecks = Noise(at.angle / 3.3f, at.age * 19 + rib, shift.z);
-        const float laid = bands + 0.16f * lines + 0.1f * Noise(at.angle * 1.1f, at.age * 40) + copy.Pick(0.4f, 0.5f, 1.1f) * rays + copy.Pick(0.25f, 0.8f, 0.25f) * flecks;
+        const float laid = bands + 0.16f * lines + 0.1f * Noise(at.angle * 1.1f, at.age * 40) +
+                           copy.Pick(0.4f, 0.5f, 1.1f) * rays + copy.Pick(0.25f, 0.8f, 0.25f) * flecks;
         coat.Tint(pigment, 0.55f * Ramp(-0.8f, 0.5f, laid) + 0.4f * Ramp(-0.2f, -0.08f, laid));
         coat.Tint(pigment * 0.62f,
                   0.5f * Ramp(0.25f, 0.6f, bands) + 0.3f * Ramp(0.85f, 0.97f, winter) + 0.22f * (1 - rib));

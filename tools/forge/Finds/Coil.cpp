@@ -5,11 +5,19 @@
 namespace Quillmarsh::Forge {
 namespace {
 
+constexpr int Columns = 20;
+constexpr float BodyTurns = 1.5f;     ///< The whorls that get even rows, and most of the texture.
 constexpr float VisibleDepth = 0.6f;  ///< Turns of the inside that can be seen from the mouth.
+
+/// Hurries past the hidden side of the opening.
+float RoundAt(float u)
+{
+    return u + 0.1f * std::sin(Tau * u);
+}
 
 PatchPoint Wall(const Coil& coil, float u, float turn, bool inside)
 {
-    const float round = u + 0.1f * std::sin(Tau * u);  // hurries past the hidden side
+    const float round = RoundAt(u);
     const Vec2 plain = coil.opening.At(round);
     const Vec2 heading = normalize(coil.opening.At(round + 0.02f) - coil.opening.At(round - 0.02f));
     const float spread = Square(InverseLerp(-coil.flareTurns, 0, turn));
@@ -24,14 +32,23 @@ PatchPoint Wall(const Coil& coil, float u, float turn, bool inside)
             {round, turn, plain.y, inside}};
 }
 
-/// Spends more rows on a whorl the larger it is.
-float TurnAt(const Coil& coil, float v)
+/// Spends more rows on a whorl of the spire the larger it is.
+float SpireTurn(const Coil& coil, float v)
 {
-    constexpr float Bias = 0.44f;
-    return std::log(Lerp(std::exp(-Bias * coil.turns), 1, v)) / Bias;
+    constexpr float Bias = 0.3f;
+    return std::log(Lerp(std::exp(-Bias * (coil.turns - BodyTurns)), 1, v)) / Bias - BodyTurns;
 }
 
 }  // namespace
+
+Vec2 NearestColumn(const Loop& opening, Vec2 point)
+{
+    Vec2 nearest = opening.At(0);
+    for (float column = 1; column < Columns; ++column)
+        if (const Vec2 other = opening.At(RoundAt(column / Columns)); distance(other, point) < distance(nearest, point))
+            nearest = other;
+    return nearest;
+}
 
 Form FormOfCoil(const Coil& coil, Copy copy)
 {
@@ -41,8 +58,9 @@ Form FormOfCoil(const Coil& coil, Copy copy)
         return -(0.003f * (1 + Fractal({u * 14, shift.y, shift.z}, 2)) + 0.004f * copy.number * chip) *
                Bump(u - 0.5f, 0.5f);
     };
+    const auto spire = [&](float u, float v) { return Wall(coil, u, SpireTurn(coil, v), false); };
     const auto outside = [&](float u, float v) {
-        return Wall(coil, u, TurnAt(coil, v) + lip(u) * Ramp(0.8f, 1, v), false);
+        return Wall(coil, u, (v - 1) * BodyTurns + lip(u) * Ramp(0.8f, 1, v), false);
     };
     const auto inside = [&](float u, float v) {
         return Wall(coil, u, Lerp(lip(u), -VisibleDepth, v * (0.25f + 0.75f * v)), true);
@@ -53,7 +71,9 @@ Form FormOfCoil(const Coil& coil, Copy copy)
         return PatchPoint{Lerp(from.position, to.position, v) + onwards * (coil.thickness * v * (1 - v)),
                           Lerp(from.grain, to.grain, v)};
     };
-    return FormOfPatches(21, {{50, 0.8f, outside}, {1, 0.025f, rim}, {8, 0.175f, inside}});
+    const int bodyRows = RoundToEven(BodyTurns * Coil::RowsPerTurn);
+    return FormOfPatches(Columns,
+                         {{30, 0.22f, spire}, {bodyRows, 0.59f, outside}, {1, 0.025f, rim}, {7, 0.165f, inside}});
 }
 
 }  // namespace Quillmarsh::Forge

@@ -10,6 +10,9 @@ namespace Quillmarsh::Forge {
 ///
 /// A place on it is `round`, from 0 to 1 about the opening, and `turn`, which is 0 at the lip and -1 a whorl earlier.
 struct Coil {
+    /// Of the coarse mesh on the last whorls, counted from the lip. A spike between two rows would be lost.
+    static constexpr int RowsPerTurn = 16;
+
     /// The opening at the lip, as (distance from the axis, distance below the tip). It starts on the side that the
     /// whorl before it hides, and goes first towards the tip.
     Loop opening;
@@ -34,6 +37,9 @@ struct CoilSpot {
     float drop;    ///< The distance below the tip that this place of the opening has at the lip.
     float inside;  ///< 0 outside, 1 within, and between them across the lip.
 };
+
+/// The point of an opening, near the given one, that the coarse mesh passes through: the place for a row of spikes.
+Vec2 NearestColumn(const Loop& opening, Vec2 point);
 
 Form FormOfCoil(const Coil& coil, Copy copy);
 

@@ -39,7 +39,8 @@ Vec3 TowardsRoom(const Limbs& colony, Vec3 from, Vec3 wanted, SeededRandom& rand
     Vec3 best = wanted;
     float mostRoom = -1e9f;
     for (int trial = 0; trial < 8; ++trial) {
-        const Vec3 heading = normalize((wanted + Normalized(cross(wanted, random.OnUnitSphere())) * 1.1f) * Vec3(1, 0.55f, 1));
+        const Vec3 heading =
+            normalize((wanted + Normalized(cross(wanted, random.OnUnitSphere())) * 1.1f) * Vec3(1, 0.55f, 1));
         const float room = std::min(colony.Distance(from + heading * 16.0f), colony.Distance(from + heading * 30.0f));
         if (room <= mostRoom) continue;
         mostRoom = room;
@@ -90,7 +91,8 @@ Piece BrainCoral(Copy copy)
         }
         if (living < 1) {
             const Vec2 out = Normalized(Flat(spot.position));
-            const float lumps = Fractal(p / 7.0f, 4, 0.6f), wrinkles = Noise(Vec3(length(Flat(spot.position)) / 4 + lumps, out * 1.5f));
+            const float lumps = Fractal(p / 7.0f, 4, 0.6f),
+                        wrinkles = Noise(Vec3(length(Flat(spot.position)) / 4 + lumps, out * 1.5f));
             const float rays = Noise(Vec3(out * 26.0f, p.y / 3 + lumps)) * Ramp(10, 25, length(Flat(spot.position)));
             coat.relief += (1 - living) * (0.9f * lumps + 0.5f * wrinkles + 0.25f * rays);
             coat.Tint(coat.color * Rgb(0xA8A090), (1 - living) * (0.45f - 0.6f * lumps - 0.5f * rays));
@@ -106,7 +108,9 @@ Piece BranchingCoral(Copy copy)
     SeededRandom random(copy.seed);
     constexpr float FootZ = -48;
     const float girth = copy.Pick(6.4f, 5.6f, 7.0f);
-    Limbs colony{{Arm({0, 0, FootZ - 9}, normalize(Vec3(0.15f, 0, 1)), copy.Pick(108.0f, 95.0f, 100.0f), {girth, 3}, random)}, 2.5f};
+    Limbs colony{
+        {Arm({0, 0, FootZ - 9}, normalize(Vec3(0.15f, 0, 1)), copy.Pick(108.0f, 95.0f, 100.0f), {girth, 3}, random)},
+        2.5f};
     const auto sprout = [&](int limb, int knuckle, float length) {
         const Limb::Knuckle at = colony.all[limb].Knuckles()[knuckle], next = colony.all[limb].Knuckles()[knuckle + 1];
         const Vec3 heading = TowardsRoom(colony, at.centre, normalize(next.centre - at.centre), random);
@@ -116,7 +120,8 @@ Piece BranchingCoral(Copy copy)
     for (const int knuckle : {2, 2, 3})
         sprout(0, knuckle, random.Range(44, 64));
     for (int tine = 0; tine < copy.Pick(8, 11, 6); ++tine)
-        sprout(tine % (MainArms + 1), tine % (MainArms + 1) == 0 ? 4 + tine / 4 % 2 : 2 + tine / 4, random.Range(14, 30) - tine * 0.5f);
+        sprout(tine % (MainArms + 1), tine % (MainArms + 1) == 0 ? 4 + tine / 4 % 2 : 2 + tine / 4,
+               random.Range(14, 30) - tine * 0.5f);
 
     const Vec3 shift = copy.Shift();
     const auto snapped = [=](Vec3 p) { return FootZ - p.z + 0.3f * p.x + Noise(p / 4.0f); };
@@ -156,8 +161,10 @@ Piece TubeCoral(Copy copy)
         const Vec3 side = Euler(0, 137.5f * i + random.Range(-9, 9), 0) * Forward * Vec3(1.15f, 1, 0.9f) * out;
         const Vec3 foot = side * 11.0f - Up * 15.0f, waist = foot + side * 9.0f + Up * (9 - 4 * out);
         const Vec3 heading = normalize(side * 0.6f + Up + random.InsideUnitSphere() * 0.2f);
-        const Vec3 neck = waist + normalize(heading + side * 0.45f) * random.Range(4, 13), mouth = neck + heading * 9.0f;
-        tubes.all.push_back(Limb({{foot, radius * 0.9f}, {waist, radius * 0.85f}, {neck, radius * 0.95f}, {mouth, radius * 1.08f}}));
+        const Vec3 neck = waist + normalize(heading + side * 0.45f) * random.Range(4, 13),
+                   mouth = neck + heading * 9.0f;
+        tubes.all.push_back(
+            Limb({{foot, radius * 0.9f}, {waist, radius * 0.85f}, {neck, radius * 0.95f}, {mouth, radius * 1.08f}}));
         hollows.all.push_back(
             Limb({{mouth - heading * 5.0f, radius * 0.4f}, {mouth + heading * radius * 0.6f, radius * 0.95f}}));
     }

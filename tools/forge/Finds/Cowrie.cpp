@@ -55,7 +55,8 @@ Piece Cowrie(Copy copy)
         const float flank =
             Ramp(SoleY + 1.5f, SoleY + 7, p.y + 1.5f * Noise(p / 6.0f)) * Ramp(0.45f, 0.8f, spot.openness);
         Coat coat{Rgb(0xEAE0CE), 0.13f + 0.07f * Ramp(0, 0.6f, Fractal(p / 4.0f, 3, 0.7f)), 0.03f * Noise(p / 4.0f)};
-        coat.Tint(Rgb(copy.Pick(0xDCCCB0, 0xB8906C, 0xDCB890)), 0.45f * Ramp(3, 15, std::abs(p.x)) + 0.2f + 0.2f * Fractal(p / 8.0f, 3));
+        coat.Tint(Rgb(copy.Pick(0xDCCCB0, 0xB8906C, 0xDCB890)),
+                  0.45f * Ramp(3, 15, std::abs(p.x)) + 0.2f + 0.2f * Fractal(p / 8.0f, 3));
         coat.Tint(Rgb(copy.Pick(0xE0D2BC, 0xE4D4B4, 0xE0BC88)), flank);
         coat.Tint(Rgb(0xC09868), 0.45f * flank * Ramp(-0.3f, 0.5f, Noise(p.z / 7 + shift.x, p.x / 25)));
         Dapple(coat, p + shift, copy, flank);
@@ -69,7 +70,8 @@ Piece Cowrie(Copy copy)
         const float gap = Square(Wave(fanned / (beside > 0 ? 2.3f : 2.0f) + 0.3f * Noise(fanned / 5, shift.z)));
         coat.relief -= 0.6f * scale.x * lips * (gap - 0.3f);
         coat.Tint(Rgb(copy.Pick(0xB8A080, 0x6A4426, 0xC08448)), 0.75f * lips * gap);
-        const float throat = Ramp(SoleY + 3.2f, SoleY + 5.5f, p.y) * Ramp(3.5f, 2, std::abs(beside)) * Ramp(0.7f, 0.45f, spot.openness);
+        const float throat =
+            Ramp(SoleY + 3.2f, SoleY + 5.5f, p.y) * Ramp(3.5f, 2, std::abs(beside)) * Ramp(0.7f, 0.45f, spot.openness);
         coat.Cover(Rgb(0x1E1410), 0.9f, throat);
         return coat;
     };

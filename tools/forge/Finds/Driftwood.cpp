@@ -46,7 +46,7 @@ Piece Wooden(const Limbs& limbs, const Timber& timber, float fluting, float twis
     };
     const float foot = limbs.all[0].Knuckles()[0].centre.z;
     const auto paint = [=](const Spot& spot) {
- const float end = Ramp(2, -2, std::min(spot.grain.w, spot.grain.z - foot));
+        const float end = Ramp(2, -2, std::min(spot.grain.w, spot.grain.z - foot));
         Coat coat = timber.Paint(spot.position, spot.grain, end);
         coat.relief += end * 0.2f * length(Vec2(spot.grain)) * Fractal({Vec2(spot.grain) / 4.0f, timber.shift.z}, 2);
         return coat;
@@ -101,8 +101,8 @@ Piece Root(Copy copy)
     for (int arm = 0; arm < arms; ++arm) {
         const float yaw = Lerp(-75.0f, 75.0f, (arm + random.Range(0.25f, 0.75f)) / arms);
         const Vec3 heading = Euler(arm % 2 ? 12.0f : -12.0f, yaw, 0) * Forward;
-        const Limb root =
-            Grow({crown + heading * 3.0f, heading, random.Range(62, 100), {random.Range(8, 10.5f), 2.8f}, 1.5f}, random);
+        const Limb root = Grow(
+            {crown + heading * 3.0f, heading, random.Range(62, 100), {random.Range(8, 10.5f), 2.8f}, 1.5f}, random);
         const Limb::Knuckle fork = root.Knuckles()[root.Knuckles().size() / 2];
         const Vec3 aside = Euler(0, arm % 2 ? 55.0f : -55.0f, 0) * heading;
         limbs.all.push_back(root);
@@ -200,8 +200,8 @@ Piece Bark(Copy copy)
                                                                     Ramp(2, 4.5f, outwards(spot.position)) *
                                                                     (0.55f + 0.45f * Noise(p / 8.0f) + 0.25f * shade));
         coat.color *= (0.4f + 0.6f * Ramp(0, 0.1f, plate.border)) * (1.08f + 0.16f * grit - 0.25f * leaf);
-        coat.relief = (level - outwards(spot.position) - 3.0f) * 0.8f * Ramp(1, 4.4f, outwards(spot.position)) - 0.42f * leaf +
-                      0.07f * grit;
+        coat.relief = (level - outwards(spot.position) - 3.0f) * 0.8f * Ramp(1, 4.4f, outwards(spot.position)) -
+                      0.42f * leaf + 0.07f * grit;
         inner.Cover(coat.color, coat.roughness, outer);
         inner.relief = Lerp(inner.relief, coat.relief, outer);
         return inner;

@@ -30,7 +30,8 @@ bool InOutline(Vec2 place, Copy copy)
     const Vec2 ray = place - Foot;
     const float angle = YawOf(ray), lobes = Fractal({angle / 24, copy.Shift().y, 0.5f}, 3, 0.6f);
     const float reach = 104 * (1 - Square(angle / copy.Pick(66.0f, 74.0f, 58.0f))) * (0.9f + 0.16f * lobes);
-    return length(ray) < reach && std::abs(ray.x) < 1.2f + Square(ray.y) / 22 && Noise(AtHeight(place / 9.0f, 0) + copy.Shift()) < 0.95f - ray.y / 240;
+    return length(ray) < reach && std::abs(ray.x) < 1.2f + Square(ray.y) / 22 &&
+           Noise(AtHeight(place / 9.0f, 0) + copy.Shift()) < 0.95f - ray.y / 240;
 }
 
 /// Random places, no two close together, the nearest to the foot first.
@@ -75,8 +76,6 @@ void Straighten(std::vector<Knot>& knots)
         }
 }
 
-
-
 /// The branches, and as many rungs between neighbours as the coarse mesh has room for: the shortest first, and none
 /// that would leave at a sharp angle to another strand.
 std::vector<Strand> Weave(const std::vector<Knot>& knots)
@@ -99,7 +98,8 @@ std::vector<Strand> Weave(const std::vector<Knot>& knots)
     for (int i = 1; i < std::ssize(knots); ++i) {
         tie(knots[i].parent, i, std::min(knots[knots[i].parent].load, knots[i].load * 1.3f), knots[i].load);
         for (int k = 1; k < i; ++k)
-            if (const float gap = distance(knots[k].place, knots[i].place); gap < Spacing * 2) rungs.emplace_back(gap, k, i);
+            if (const float gap = distance(knots[k].place, knots[i].place); gap < Spacing * 2)
+                rungs.emplace_back(gap, k, i);
     }
     std::ranges::sort(rungs);
     for (const auto& [gap, from, to] : rungs)

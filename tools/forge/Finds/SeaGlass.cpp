@@ -26,7 +26,8 @@ struct Bottle {
     /// What stands proud of the wall: the beads of a neck, or the knurled ring that a bottle stands on.
     float Moulding(Vec3 p) const
     {
-        if (origin == Origin::Lip) return 1.6f * Bump(p.z - 7, 3 + 3 * style) + (1 - style) * Bump(p.z + 1 + 0.08f * p.x, 2.2f);
+        if (origin == Origin::Lip)
+            return 1.6f * Bump(p.z - 7, 3 + 3 * style) + (1 - style) * Bump(p.z + 1 + 0.08f * p.x, 2.2f);
         if (origin != Origin::Heel) return 0.04f * p.z;
         const Vec2 fromCentre = Flat(p) - Vec2(24 * style - 12, -22);
         return Bump(length(fromCentre) - 27, 4) * (0.8f + 0.25f * Wave(YawOf(fromCentre) / (3.6f + 2 * style)));
@@ -52,7 +53,8 @@ Coat Frost(Vec3 p, Vec3 color, float inset)
 
     // Seen through the face, the edge beyond it is a dark line with a glow on its inner side.
     const float blurred = inset + 0.9f * cloud + 0.2f * grit;
-    coat.color *= 1 - 0.2f * Bump(blurred - 1.9f, 1.6f) + 0.06f * Bump(blurred - 4.2f, 2) - 0.12f * Ramp(4, 11, blurred);
+    coat.color *=
+        1 - 0.2f * Bump(blurred - 1.9f, 1.6f) + 0.06f * Bump(blurred - 4.2f, 2) - 0.12f * Ramp(4, 11, blurred);
     const float bubble = Spots(p / Vec3(3.2f, 9, 5), 0.22f);
     coat.color *= 1 + 0.14f * Ramp(0.6f, 0.9f, bubble) - 0.1f * Bump(bubble - 0.55f, 0.15f);
 

@@ -21,7 +21,8 @@ float LipLines(CoilSpot at, float perTurn, Vec3 shift)
 float Glaze(CoilSpot at, float seamDrop, float reach)
 {
     const float below = at.drop / seamDrop - 1;
-    const float edge = -1.03f + reach * std::sqrt(Clamp01(below / 0.6f)) * (1 - 0.75f * below) + 0.008f * Noise(at.round * 20, 0.5f);
+    const float edge =
+        -1.03f + reach * std::sqrt(Clamp01(below / 0.6f)) * (1 - 0.75f * below) + 0.008f * Noise(at.round * 20, 0.5f);
     const float glided = Ramp(edge + 0.03f, edge - 0.03f, at.turn) * Ramp(-1.5f, -1.4f, at.turn) * Ramp(0, 0.1f, below);
     const float pillar = Ramp(0.74f, 0.82f, at.round) * Ramp(-1.6f, -1.5f, at.turn);
     return std::max({Ramp(0.1f, 0.6f, at.inside), glided, pillar});
@@ -44,10 +45,10 @@ float WhelkWave(float drop, float turn)
 /// The spikes on a conch's shoulder, from 0 to 1.
 float ConchSpike(float turn, int seed)
 {
-    const float place = turn * 8 + 0.3f;
+    const float place = turn * Coil::RowsPerTurn / 2;
     const float height =
         Lerp(0.7f, 1, Chance(FloorToInt(place + 0.5f), seed)) * Lerp(0.6f, 1, Ramp(-1.3f, -0.6f, turn));
-    return height * std::pow(Wave(place), 1.6f) * Ramp(-0.07f, -0.13f, turn);
+    return height * std::pow(Wave(place), 1.25f) * Ramp(-0.05f, -0.09f, turn);
 }
 
 }  // namespace
@@ -56,7 +57,10 @@ Piece Whelk(Copy copy)
 {
     const Coil coil{
         .opening = {{2, 48},
-                    {8, 39}, {14.5f, 38}, {21, 41.5f}, {25.5f, 51},
+                    {8, 39},
+                    {14.5f, 38},
+                    {21, 41.5f},
+                    {25.5f, 51},
                     {24.5f, 61},
                     {19, 71},
                     {12.5f, 77},
@@ -84,7 +88,9 @@ Piece Whelk(Copy copy)
                     thread = Wave(spiral * 4);
         const float scar = Saw(at.turn * 1.7f + shift.y + 0.02f * Noise(at.round * 22, at.turn), 0.012f);
 
-        Coat coat{ground, 0.62f, size * (0.34f * cord + 0.07f * thread + 0.12f * lines + 0.05f * Noise(at.turn * 300, at.round * 30) + 0.3f * scar)};
+        Coat coat{ground, 0.62f,
+                  size * (0.34f * cord + 0.07f * thread + 0.12f * lines + 0.05f * Noise(at.turn * 300, at.round * 30) +
+                          0.3f * scar)};
         coat.Tint(band, 0.8f * Ramp(-0.4f, 0.6f,
                                     Noise(at.round * 13 + shift.y, at.turn * 0.8f) +
                                         0.7f * Noise(at.turn * 9, at.round * 5, shift.x) + 0.4f * lines));
@@ -106,51 +112,46 @@ Piece Whelk(Copy copy)
 Piece Conch(Copy copy)
 {
     const float wing = copy.Pick(36.0f, 29.0f, 41.0f);
-    const Coil coil{
-        .opening = {{3, 84},
-                    {14, 56},
-                    {27, 52},
-                    {37, 59},
-                    {45, 68},
-                    {44, 84},
-                    {37, 108},
-                    {26, 135},
-                    {16, 156},
-                    {11, 170},
-                    {5, 171},
-                    {1.5f, 158},
-                    {0.6f, 120}},
-        .widening = 1.5f,
-        .turns = 6.5f, .thickness = 5.5f,
-        .sculpture =
-            [=](Vec2 point, float turn) {
-                const float shoulder = Square(Clamp01(1 - distance(point, {44.5f, 67}) / 21));
-                return Vec2(21, -11) * shoulder * ConchSpike(turn, copy.seed) * copy.Pick(1.0f, 1.2f, 0.85f);
-            },
-        .flare =
-            [=](Vec2 point) {
-                const float outer = Ramp(4, 34, point.x) * Ramp(16, 50, point.x + std::max(point.y - 68, 0.0f));
-            const float wide = wing * (0.6f + 0.5f * Bump(point.y - 108, 62)) + 1.4f * Noise(point.y / 9, 0.5f);
-            return Vec2(wide, -27 * Ramp(110, 50, point.y)) * outer;
-            },
-        .flareTurns = 0.13f};
+    const Loop opening{{3, 84},   {14, 56},  {27, 52},  {37, 59}, {45, 68},    {44, 84},   {37, 108},
+                       {26, 135}, {16, 156}, {11, 170}, {5, 171}, {1.5f, 158}, {0.6f, 120}};
+    const Vec2 corner = NearestColumn(opening, {44.5f, 67});
+    const Coil coil{.opening = opening,
+                    .widening = 1.5f,
+                    .turns = 6.5f,
+                    .thickness = 5.5f,
+                    .sculpture =
+                        [=](Vec2 point, float turn) {
+                            const float shoulder = Square(Bump(distance(point, corner), 22));
+                            return Vec2(16, -9) * shoulder * ConchSpike(turn, copy.seed) * copy.Pick(1.0f, 1.2f, 0.85f);
+                        },
+                    .flare =
+                        [=](Vec2 point) {
+                            const float outer =
+                                Ramp(4, 34, point.x) * Ramp(16, 50, point.x + std::max(point.y - 68, 0.0f));
+                            const float wide =
+                                wing * (0.6f + 0.5f * Bump(point.y - 108, 62)) + 1.4f * Noise(point.y / 9, 0.5f);
+                            return Vec2(wide, -27 * Ramp(110, 50, point.y)) * outer;
+                        },
+                    .flareTurns = 0.13f};
 
     const auto paint = [=, shift = copy.Shift()](const Spot& spot) {
         const CoilSpot at(spot);
         const Vec3 p = spot.position * 0.6f + shift;
         const float size = std::pow(coil.widening, at.turn), lines = LipLines(at, 50, shift);
         const float threads = Noise(at.turn * 330, at.round * 25);
-const float cord = Wave(at.round * 36 + 0.5f * Noise(at.round * 12, at.turn * 2));
+        const float cord = Wave(at.round * 36 + 0.5f * Noise(at.round * 12, at.turn * 2));
 
         Coat coat{Rgb(copy.Pick(0xE6CFAC, 0xE8DAC2, 0xE2BE98)), 0.6f,
                   size * ((0.5f + 0.9f * Ramp(-0.4f, 0, at.turn)) * (cord - 0.5f) + 0.3f * lines + 0.12f * threads)};
         coat.Tint(Rgb(0xC88E58),
                   0.7f * Ramp(-0.3f, 0.6f, Noise(at.turn * 17 + 0.5f * cord, at.round * 11, shift.y) + 0.5f * lines));
-        const float skin = Ramp(0.05f, 0.5f, 0.7f * Fractal(p / 16.0f, 5, 0.6f) + 0.3f * lines + 0.25f * threads - 0.2f * cord + copy.Pick(0.05f, -0.2f, 0.15f));
+        const float skin = Ramp(0.05f, 0.5f,
+                                0.7f * Fractal(p / 16.0f, 5, 0.6f) + 0.3f * lines + 0.25f * threads - 0.2f * cord +
+                                    copy.Pick(0.05f, -0.2f, 0.15f));
         coat.Cover(Rgb(0x8A6236) * (1 + 0.3f * lines), 0.85f, 0.7f * skin);
         coat.color *= 0.94f + 0.08f * cord;
         Scuff(coat, p,
-              0.1f + 0.2f * cord + 0.7f * Bump(at.drop - 67, 8) * ConchSpike(at.turn, copy.seed) +
+              0.1f + 0.2f * cord + 0.7f * Bump(at.drop - corner.y, 8) * ConchSpike(at.turn, copy.seed) +
                   0.4f * Ramp(-2, -5, at.turn),
               Rgb(0xEFE6D6));
         Bore(coat, p, 0.1f);
@@ -158,9 +159,11 @@ const float cord = Wave(at.round * 36 + 0.5f * Noise(at.round * 12, at.turn * 2)
         const float glaze = Glaze(at, 53.5f * coil.widening, 0.4f);
         if (glaze <= 0) return coat;
         const float depth = at.inside > 0 ? -at.turn + 0.008f * lines : (-0.8f - at.turn) * 0.3f;
-        Coat mouth{Rgb(0xF0D8BC), 0.17f + 0.06f * Noise(p), 0.2f * Fractal(p / 5.0f, 2, 0.3f) + 0.4f * cord * Ramp(0.04f, 0, depth)};
+        Coat mouth{Rgb(0xF0D8BC), 0.17f + 0.06f * Noise(p),
+                   0.2f * Fractal(p / 5.0f, 2, 0.3f) + 0.4f * cord * Ramp(0.04f, 0, depth)};
         mouth.Tint(Rgb(0xF2AE8C), Ramp(-0.005f, 0.02f, depth));
-        mouth.Tint(Rgb(copy.Pick(0xEE8880, 0xF09C88, 0xE87C7C)), Ramp(0.005f, 0.075f, depth + 0.012f * Noise(p / 9.0f)));
+        mouth.Tint(Rgb(copy.Pick(0xEE8880, 0xF09C88, 0xE87C7C)),
+                   Ramp(0.005f, 0.075f, depth + 0.012f * Noise(p / 9.0f)));
         mouth.Tint(Rgb(0xF4D0B4), 0.3f * Ramp(-0.2f, 0.7f, Noise(at.round * 40, at.turn * 9) + 0.6f * lines));
         return Glazed(coat, mouth, glaze);
     };

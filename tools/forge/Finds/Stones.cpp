@@ -107,9 +107,11 @@ Piece Quartz(Copy copy)
         const float sheet = Ramp(0.45f, 0, flake.border) * Ramp(-0.1f, 0.4f, flake.offset.x + flake.offset.y);
         coat.Tint(Rgb(0xECE9E2), 0.6f * sheet * Ramp(-0.3f, 0.3f, Noise(p / 6.0f + 5.0f)) + 0.12f * sugar);
         coat.Tint(Rgb(0xECE9E2), 0.8f * Ramp(0.3f, 0, block.border) * block.id + 0.5f * Bruises(p));
-        coat.Tint(Rgb(0xF0EEE8), 0.7f * std::max(Vein(spot.position, {1, 0.3f, -0.6f}, 0.6f, shift), Vein(spot.position + 4.0f, {0.6f, 0.5f, 1}, 0.35f, -shift)));
+        coat.Tint(Rgb(0xF0EEE8), 0.7f * std::max(Vein(spot.position, {1, 0.3f, -0.6f}, 0.6f, shift),
+                                                 Vein(spot.position + 4.0f, {0.6f, 0.5f, 1}, 0.35f, -shift)));
 
-        const float open = Ramp(-0.15f, 0.35f, Noise(p / 13.0f - 3.0f)), crack = Bump(block.border, 0.018f) * open * (0.8f + sugar);
+        const float open = Ramp(-0.15f, 0.35f, Noise(p / 13.0f - 3.0f)),
+                    crack = Bump(block.border, 0.018f) * open * (0.8f + sugar);
         coat.Tint(Rgb(0xB89A6C), 0.5f * Bump(block.border, 0.25f) * (1 - block.id) * open);
         coat.Cover(Rgb(0x74583C), 0.8f, 0.7f * crack);
         const float pit = Ramp(0.1f, 0.6f, Spots(bent / 1.3f, 0.12f));
@@ -156,14 +158,18 @@ Piece Slate(Copy copy)
     const auto paint = [=](const Spot& spot) {
         constexpr float LeafThickness = 0.6f;
         const Vec3 p = spot.position + shift;
-        const float level = (p.y + 0.028f * p.z + 0.3f * Fractal(p / Vec3(22, 40, 9), 5, 0.55f) + 0.13f * Cells(p / Vec3(14, 30, 6)).id) / LeafThickness;
+        const float level = (p.y + 0.028f * p.z + 0.3f * Fractal(p / Vec3(22, 40, 9), 5, 0.55f) +
+                             0.13f * Cells(p / Vec3(14, 30, 6)).id) /
+                            LeafThickness;
         const float leaf = Chance(FloorToInt(level), copy.seed), step = Bump(Fract(level + 0.5f) - 0.5f, 0.11f);
         const float silk = Fractal(p * Vec3(0.3f, 3, 1.6f), 3, 0.7f),
                     edgeOn = Ramp(0.85f, 0.4f, std::abs(spot.normal.y));
 
-        Coat coat{Rgb(copy.Pick(0x515559, 0x535A56, 0x555157)) * (0.92f + 0.16f * leaf + 0.07f * silk + 0.14f * Fractal(p / 8.0f, 3)), 0.55f + 0.12f * silk};
-        coat.relief = (0.5f - Saw(level, 0.16f)) * LeafThickness * spot.normal.y * (0.4f + 0.45f * Noise(p / 9.0f)) + 0.012f * Noise(p * 3.5f) + 0.02f * silk +
-                      0.3f * edgeOn * Noise(level, 0.5f);
+        Coat coat{Rgb(copy.Pick(0x515559, 0x535A56, 0x555157)) *
+                      (0.92f + 0.16f * leaf + 0.07f * silk + 0.14f * Fractal(p / 8.0f, 3)),
+                  0.55f + 0.12f * silk};
+        coat.relief = (0.5f - Saw(level, 0.16f)) * LeafThickness * spot.normal.y * (0.4f + 0.45f * Noise(p / 9.0f)) +
+                      0.012f * Noise(p * 3.5f) + 0.02f * silk + 0.3f * edgeOn * Noise(level, 0.5f);
         coat.Cover(Rgb(0x8D9296), 0.8f, 0.3f * step + 0.2f * edgeOn * leaf);
         coat.Cover(Rgb(0x8A6A48), 0.8f, 0.5f * Ramp(0.2f, 0.7f, Fractal(p / 12.0f, 4, 0.65f)) * leaf);
         const float scratch = Bump(Noise(p * Vec3(0.02f, 0.1f, 0.16f) + Forward * p.x * 0.07f), 0.014f);

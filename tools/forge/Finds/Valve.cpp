@@ -29,7 +29,9 @@ PatchPoint Back(const Valve& valve, float round, float age)
     const auto rise = [&](float x) { return std::pow(x, valve.fullness) * std::pow(std::max(1 - x * x, 0.0f), 0.85f); };
     const float summit = std::sqrt(valve.fullness / (valve.fullness + 1.7f));
     const float arch = valve.arch ? valve.arch(angle) : length(ray);
-    const float y = valve.height * (arch * rise(age) / rise(summit) + BeakHeight * (1 - Square(age))) / (1 + BeakHeight) + (valve.folds ? valve.folds(angle, age) : 0);
+    const float y =
+        valve.height * (arch * rise(age) / rise(summit) + BeakHeight * (1 - Square(age))) / (1 + BeakHeight) +
+        (valve.folds ? valve.folds(angle, age) : 0);
     return {AtHeight(ray * valve.size * age, y), {round, age, angle, 0}};
 }
 
@@ -79,7 +81,8 @@ Piece PaintedValve(const Valve& valve, Copy copy, ValvePaint back, ValvePaint wi
         Coat rim = outer;
         rim.Cover(inner.color, inner.roughness, Ramp(0.1f, 0.6f, at.inside));
         // The rim cuts through the layers that the shell was laid down in.
-        const float cut = Bump(at.inside - 0.5f, 0.55f), layers = Fractal({at.inside * layerCount, at.round * 45, 0.5f}, 2, 0.7f);
+        const float cut = Bump(at.inside - 0.5f, 0.55f),
+                    layers = Fractal({at.inside * layerCount, at.round * 45, 0.5f}, 2, 0.7f);
         rim.color *= 1 + 0.25f * cut * layers;
         rim.relief = Lerp(outer.relief, inner.relief, at.inside) + 0.025f * layerCount * cut * layers;
         return rim;

@@ -6,11 +6,11 @@
 namespace Quillmarsh::Forge {
 namespace {
 
-/// Colours are chosen as they look in sunlight; what a surface reflects is darker and duller than that.
+/// Pale colours are chosen as they look in sunlight; what even a white shell reflects is less than that.
 Vec3 Reflectance(Vec3 color)
 {
     const Vec3 seen = clamp(color, 0.0f, 1.0f);
-    return Lerp(seen, Vec3(dot(seen, Vec3(0.3f, 0.55f, 0.15f))), 0.12f) * (1.0f - 0.12f * seen);
+    return seen * (1 - 0.1f * std::max({seen.x, seen.y, seen.z}));
 }
 
 /// The models have no occlusion map, so hollows are darkened in the colour. What light they get has bounced off the

@@ -15,7 +15,9 @@ namespace {
 Vec3 Gradient(const Solid& solid, Vec3 p, float here)
 {
     const float step = solid.cell * 0.05f;
-    return (Vec3(solid.distance(p + Right * step), solid.distance(p + Up * step), solid.distance(p + Forward * step)) - here) / step;
+    return (Vec3(solid.distance(p + Right * step), solid.distance(p + Up * step), solid.distance(p + Forward * step)) -
+            here) /
+           step;
 }
 
 /// The nearest point of the surface, by Newton's method.
