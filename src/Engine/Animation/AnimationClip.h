@@ -18,6 +18,10 @@ struct AnimationClip {
         bool stepped = false;      ///< Holds each value until the next key instead of blending.
         std::vector<float> times;  ///< Seconds, ascending; at least one.
         std::vector<Vec4> values;  ///< One per time: (x, y, z, 0), or a quaternion's (x, y, z, w).
+
+        /// The value at any time; the first and last keys hold beyond the ends. A rotation takes the shorter arc
+        /// and is left for the caller to normalize.
+        Vec4 At(float time) const;
     };
 
     std::string name;
