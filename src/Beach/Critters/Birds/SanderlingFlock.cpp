@@ -43,7 +43,7 @@ SanderlingFlock::SanderlingFlock(const BeachParams& b, const SanderlingHabits& h
     if (Unit(h) >= habits.flockChance * activity || HeadlandNear(b, _s) > 0.6f) return;
 
     const int count = RoundToEven(HowMany(habits.flockSize, Draw(h, 2)) * Lerp(0.4f, 1, activity));
-    const float spread = Lerp(4, 9, count / 14.0f);
+    const float spread = Lerp(4.0f, 9.0f, count / 14.0f);
     for (int i = 0; i < count; ++i) {
         Dice dice{Hash2(cell, i, h)};
         Bird& bird = birds.emplace_back();
@@ -69,7 +69,7 @@ void SanderlingFlock::Step(const SanderlingSurroundings& around)
 void SanderlingFlock::Beware(const SanderlingSurroundings& around)
 {
     if (distance(around.walker, Edge(around.beach, Centre(), 0.3f)) >= around.habits.flushDistance) return;
-    const float metres = Lerp(20, 35, Unit(Hash2(_cell, ToInt(10 * around.swash.time), 5)));
+    const float metres = Lerp(20.0f, 35.0f, Unit(Hash2(_cell, ToInt(10 * around.swash.time), 5)));
     _flyT = 0;
     _flyFrom = _shift;
     _flyTo = _shift + (Centre() >= AlongShore(around.walker) ? metres : -metres);

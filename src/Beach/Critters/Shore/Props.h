@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Render/MeshData.h"
 #include "Engine/Render/MeshRenderer.h"
 
 #include <string>

@@ -29,7 +29,7 @@ struct Hopper {
     /// Metres above the ground.
     float Lift() const { return 4 * height * (time / dur) * (1 - time / dur); }
     /// Nose up as it leaves the sand, nose down as it lands.
-    Quat Attitude() const { return Euler(Lerp(-60, 60, time / dur), YawOf(to - from), 0); }
+    Quat Attitude() const { return Euler(Lerp(-60.0f, 60.0f, time / dur), YawOf(to - from), 0); }
 };
 
 /// The hoppers that spring up around the walker's feet: the brisker the walk through their band, the more.
