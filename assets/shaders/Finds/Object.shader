@@ -45,6 +45,7 @@ void main() {}
 #else
 
 VARYING vec3 vWorld;
+VARYING float vAboveGround;
 VARYING vec3 vNormal;
 VARYING vec4 vTangent;
 VARYING vec4 vColorAndWet;
@@ -55,11 +56,17 @@ VARYING vec4 vAir;
 // Metres above the ground up to which the swash wets things: a shell all over, a gull to its knees.
 const float SplashHeight = 0.2;
 
+// Creatures that are drawn together each bring their own, as (height, 1) in their record.
+float GroundY()
+{
+    return inRecordA.y > 0.5 ? inRecordA.x : _GroundY;
+}
+
 float WetnessAt(vec3 world)
 {
     if (_Held > 0.5) return _HeldWet;
-    float low = 1.0 - smoothstep(0.5 * SplashHeight, SplashHeight, world.y - _GroundY);
-    return max(low * Wetness(SwashDistance(world.xz, _GroundY, _LD_TideLevel)), _LD_GlobalWet);
+    float low = 1.0 - smoothstep(0.5 * SplashHeight, SplashHeight, world.y - GroundY());
+    return max(low * Wetness(SwashDistance(world.xz, GroundY(), _LD_TideLevel)), _LD_GlobalWet);
 }
 
 void main()
@@ -67,6 +74,7 @@ void main()
     mat4x3 toWorld = ObjectToWorld();
     float hand = sign(determinant(mat3(toWorld)));
     vWorld = toWorld * vec4(inPosition, 1.0);
+    vAboveGround = vWorld.y - GroundY();
     vNormal = NormalToWorld(toWorld, inNormal);
     vTangent = vec4(toWorld * vec4(inTangent.xyz, 0.0), inTangent.w * hand);
     vColorAndWet = vec4(_BaseColor.rgb * inColor.rgb, WetnessAt(vWorld));
@@ -100,7 +108,7 @@ float RoughnessAtThisSize(float roughness, vec3 normal)
 // How much of the sky a point sees, this close to the sand.
 float OpenSky(vec3 normal)
 {
-    float clearance = smoothstep(0.0, max(_ContactAO, 1e-4), vWorld.y - _GroundY);
+    float clearance = smoothstep(0.0, max(_ContactAO, 1e-4), vAboveGround);
     return max(mix(0.45 + 0.3 * normal.y, 1.0, clearance), _Held);
 }
 

@@ -1,5 +1,6 @@
 #include "Engine/Host/Application.h"
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/TaskPool.h"
 #include "Engine/Core/Time.h"
@@ -62,6 +63,7 @@ void Application::Frame(double seconds, Drawing drawing)
     Scene::BeginFrame();
     SoleCopy::DeliverLinks();
     Scene::Update();
+    Animator::AdvanceAll(Time::Delta());
     Scene::LateUpdate();
     Scene::DestroyDoomed();
 

@@ -24,7 +24,7 @@ public:
     /// Runs frames in real time until the window is closed or the process is told to end.
     void Run();
 
-    /// One frame, `seconds` after the last: input, updates, routines, late updates, destruction, drawing.
+    /// One frame, `seconds` after the last: input, updates, routines, animation, late updates, destruction, drawing.
     void Frame(double seconds, Drawing drawing);
     /// A frame as a script runs it: it waits for the pool and for read-backs, so that its outcome does not depend
     /// on the machine's speed.

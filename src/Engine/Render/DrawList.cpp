@@ -64,8 +64,11 @@ void DrawList::Gather(const Camera& camera, std::span<const DrawCall> submitted)
     _items.clear();
     for (MeshRenderer& renderer : Scene::All<MeshRenderer>()) {
         if (!renderer.Enabled() || !drawable(renderer.mesh, renderer.material, renderer.Object().layer)) continue;
-        Item& item = _items.emplace_back(renderer.mesh.get(), renderer.material.get(), renderer.block.get(),
-                                         &renderer.Object().LocalToWorld(), renderer.WorldBounds(),
+        const Bounds bounds = renderer.WorldBounds();
+        Mesh* mesh = renderer.MeshAt(distance(bounds.centre, eye));
+        if (!mesh) continue;
+        Item& item = _items.emplace_back(mesh, renderer.material.get(), renderer.block.get(),
+                                         &renderer.Object().LocalToWorld(), bounds,
                                          renderer.castShadows, renderer.receiveShadows, &renderer);
         Vec3& extents = item.bounds.extents;
         if (item.Skinned()) extents = Vec3(SkinReach * std::max({extents.x, extents.y, extents.z}));
@@ -119,8 +122,10 @@ void DrawList::Choose(Stage stage, const Frustum& aroundEye)
 void DrawList::UploadMatrices()
 {
     _rows.clear();
-    for (const Item* item : _chosen)
+    for (const Item* item : _chosen) {
         AppendRows(_rows, *item->matrix);
+        _rows.push_back(item->renderer ? item->renderer->record : Vec4(0));
+    }
     if (!_matrices) _matrices = GpuBuffer::Create(sizeof(Mat4));
     glBindBuffer(GL_ARRAY_BUFFER, Gl::Name(*_matrices));
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_rows.size() * sizeof(Vec4)), _rows.data(), GL_STREAM_DRAW);
@@ -129,6 +134,7 @@ void DrawList::UploadMatrices()
 void DrawList::DrawBatch(Stage stage, std::size_t first, int count)
 {
     constexpr GLsizei MatrixSize = RowsPerMatrix * sizeof(Vec4);
+    constexpr GLsizei InstanceSize = MatrixSize + sizeof(Vec4);
     const Item& item = *_chosen[first];
     const GpuBuffer* records = item.call ? item.call->records.get() : nullptr;
     ShaderGlobals().Set("_ReceiveShadows", item.receiveShadows ? 1.0f : 0.0f);
@@ -136,14 +142,19 @@ void DrawList::DrawBatch(Stage stage, std::size_t first, int count)
 
     const GLenum indexType = Gl::BindMesh(*item.mesh);
     // The copies of a draw that is instanced by itself all read its one matrix.
-    glBindVertexBuffer(Attribute::ObjectRows, Gl::Name(*_matrices), static_cast<GLintptr>(first * MatrixSize),
-                       item.Plain() ? MatrixSize : 0);
+    const GLsizei stride = item.Plain() ? InstanceSize : 0;
+    const auto offset = static_cast<GLintptr>(first * InstanceSize);
+    glBindVertexBuffer(Attribute::ObjectRows, Gl::Name(*_matrices), offset, stride);
     SwitchAttributes(Attribute::ObjectRows, RowsPerMatrix, glEnableVertexAttribArray);
     SwitchAttributes(Attribute::Record, 2, records ? glEnableVertexAttribArray : glDisableVertexAttribArray);
-    if (records)
+    if (records) {
         glBindVertexBuffer(Attribute::Record, Gl::Name(*records),
                            static_cast<GLintptr>(item.call->firstRecord * DrawCall::InstanceRecordSize),
                            DrawCall::InstanceRecordSize);
+    } else {
+        glBindVertexBuffer(Attribute::Record, Gl::Name(*_matrices), offset + MatrixSize, stride);
+        glEnableVertexAttribArray(Attribute::Record);
+    }
     glFrontFace(item.mirrored ? GL_CCW : GL_CW);
 
     const auto& passes = item.material->GetShader()->File().passes;

@@ -36,7 +36,7 @@ private:
         bool mirrored = determinant(Mat3(*matrix)) < 0;
 
         bool Skinned() const { return renderer && !renderer->skin.joints.empty(); }
-        /// Whether it differs from its like in nothing but its matrix.
+        /// Whether it differs from its like in nothing but its matrix and its record.
         bool Plain() const
         {
             return call ? call->instances == 1 && !call->commands && !call->records && !Partial() : !Skinned();

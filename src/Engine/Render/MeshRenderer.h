@@ -23,7 +23,13 @@ public:
     PropertyBlockPtr block;  ///< Values for this renderer alone.
     bool castShadows = true;
     bool receiveShadows = true;
-    Skin skin;  ///< Empty for a rigid mesh.
+    Skin skin;       ///< Empty for a rigid mesh.
+    Vec4 record{0};  ///< Reaches the shader as `inRecordA`. Unlike a block, it may differ among instances.
+
+    // Metres from the eye to the middle of its bounds.
+    float farFrom = std::numeric_limits<float>::infinity();       ///< From here on `farMesh` is drawn instead,
+    float drawDistance = std::numeric_limits<float>::infinity();  ///< and from here on nothing.
+    MeshPtr farMesh;                                              ///< Coarser, within the same bounds and skin.
 
     MeshRenderer() = default;
     MeshRenderer(MeshPtr drawn, MaterialPtr drawnWith) : mesh(std::move(drawn)), material(std::move(drawnWith)) {}
@@ -39,6 +45,9 @@ private:
     friend class DrawList;
 
     void CloneOnto(SceneObject& twin, const Twins& twins) const override;
+
+    /// Null when it is too far away to be drawn.
+    Mesh* MeshAt(float metres) const;
 
     bool _visible = true;
 };
