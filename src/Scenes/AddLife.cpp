@@ -1,7 +1,104 @@
+#include "Beach/Critters/Birds/GroundGulls.h"
+#include "Beach/Critters/Birds/Sanderlings.h"
+#include "Beach/Critters/Birds/SkyGulls.h"
+#include "Beach/Critters/Crabs/GhostCrabs.h"
+#include "Beach/Critters/Shore/AnimalModel.h"
+#include "Beach/Critters/Signs/BeachSigns.h"
+#include "Beach/Critters/Small/BeachHoppers.h"
+#include "Beach/Critters/Small/SwashCritters.h"
+#include "Beach/Ground/GroundTiles.h"
+#include "Demo/Walker/WalkerBody.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Render/Material.h"
+#include "Engine/Render/Texture.h"
+#include "Engine/Scene/Scene.h"
+#include "LookDev/Look/LookDevProfileApplier.h"
+#include "LookDev/Objects/FindMaterialGenerator.h"
 #include "Scenes/Stage.h"
 
 namespace Quillmarsh::Scenes {
+namespace {
 
-void AddLife(Shore /*shore*/) {}
+using namespace Beach;
+
+/// The beach goes on without an animal that does not load.
+AnimalModel Load(const std::string& name, SceneObject& root)
+{
+    const Result<AnimalModel> model = AnimalModel::Load(name, root);
+    if (!model) Log::Error("[Life] no {}: {}", name, model.Reason());
+    return model ? *model : AnimalModel{};
+}
+
+MaterialPtr PlainMaterial()
+{
+    return LookDev::FindMaterialGenerator(nullptr, "animal").Make();
+}
+
+template <std::derived_from<ShoreLife> Life>
+Life& Add(SceneObject& root, std::string name)
+{
+    auto& life = root.AddChild(std::move(name)).Add<Life>();
+    life.tiles = Scene::First<GroundTiles>();
+    life.applier = Scene::First<LookDev::LookDevProfileApplier>();
+    // Not the main camera, which is the box's while that shows.
+    if (const auto* walker = Scene::First<Demo::WalkerBody>()) life.viewer = walker->head;
+    return life;
+}
+
+void AddSkyGulls(SceneObject& root, const AnimalModel& gull)
+{
+    SceneObject& flock = root.AddChild("Gull flock");
+    flock.SetActive(false);
+    auto& flyer = flock.Add<FlockFlyer>();
+    flyer.birdPrefab = gull.prefab;
+
+    auto& sky = Add<SkyGulls>(root, "Sky gulls");
+    sky.flockPrefab = flyer;
+    sky.gullMaterial = gull.material;
+}
+
+void AddGroundBirds(SceneObject& root, const AnimalModel& gull)
+{
+    auto& gulls = Add<GroundGulls>(root, "Ground gulls");
+    gulls.gullPrefab = gull.prefab;
+    gulls.gullMaterial = gull.material;
+
+    const AnimalModel sanderling = Load("sanderling", root);
+    auto& sanderlings = Add<Sanderlings>(root, "Sanderlings");
+    sanderlings.birdPrefab = sanderling.prefab;
+    sanderlings.birdMaterial = sanderling.material;
+}
+
+GhostCrabs& AddCrabs(SceneObject& root)
+{
+    const AnimalModel crab = Load("crab", root);
+    auto& crabs = Add<GhostCrabs>(root, "Ghost crabs");
+    crabs.crabPrefab = crab.prefab;
+    crabs.controller = crab.controller;
+    crabs.crabMaterial = crab.material;
+    if (crab.material) crab.material->Set("_ContactAO", 0.006f);
+    crabs.holeMaterial = PlainMaterial();
+    crabs.holeMaterial->Set("_BaseMap", Texture::Load("animals/burrow.png"));
+    crabs.holeMaterial->Set("_UVTransform", Vec4(0.9f, 1, 0.05f, 0));  // clear of the map's ends, where it wraps
+    crabs.holeMaterial->Set("_ContactAO", 0.002f);
+    return crabs;
+}
+
+}  // namespace
+
+void AddLife(Shore shore)
+{
+    SceneObject& root = Scene::Create("Life");
+    const AnimalModel gull = Load("gull", root);
+    AddSkyGulls(root, gull);
+    if (shore != Shore::Endless) return;
+
+    AddGroundBirds(root, gull);
+    Add<BeachHoppers>(root, "Hoppers").templateMaterial = PlainMaterial();
+    Add<SwashCritters>(root, "Swash creatures").templateMaterial = PlainMaterial();
+    auto& signs = Add<BeachSigns>(root, "Signs");
+    signs.templateMaterial = PlainMaterial();
+    signs.ghostCrabs = AddCrabs(root);
+}
 
 }  // namespace Quillmarsh::Scenes

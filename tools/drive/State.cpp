@@ -1,5 +1,11 @@
 #include "State.h"
 
+#include "Beach/Critters/Birds/GroundGulls.h"
+#include "Beach/Critters/Birds/Sanderlings.h"
+#include "Beach/Critters/Birds/SkyGulls.h"
+#include "Beach/Critters/Crabs/GhostCrabs.h"
+#include "Beach/Critters/Small/BeachHoppers.h"
+#include "Beach/Critters/Small/SwashCritters.h"
 #include "Beach/Model/BeachFunction.h"
 #include "Demo/Collection/PlayerCollection.h"
 #include "Demo/Display/DemoShelf.h"
@@ -69,6 +75,20 @@ Json Finds()
     return shown;
 }
 
+template <class Animals>
+int Shown()
+{
+    const auto* animals = Scene::First<Animals>();
+    return animals ? animals->Shown() : 0;
+}
+
+Json Life()
+{
+    using namespace Beach;
+    return {{"crabs", Shown<GhostCrabs>()},  {"gulls", Shown<GroundGulls>()},    {"sanderlings", Shown<Sanderlings>()},
+            {"skyGulls", Shown<SkyGulls>()}, {"hoppers", Shown<BeachHoppers>()}, {"swash", Shown<SwashCritters>()}};
+}
+
 Json Frame()
 {
     const FrameStats stats = Graphics::Stats();
@@ -89,6 +109,7 @@ Json GameState()
     const auto* shelf = Scene::First<Demo::DemoShelf>();
     state["shelfOpen"] = shelf && shelf->IsOpen();
     state["boxOpen"] = shelf && shelf->BoxOpen();
+    state["life"] = Life();
     state["texts"] = VisibleTexts();
     state["held"] = Held();
     state["collection"] = Demo::PlayerCollection::Count();

@@ -67,9 +67,9 @@ void DrawList::Gather(const Camera& camera, std::span<const DrawCall> submitted)
         const Bounds bounds = renderer.WorldBounds();
         Mesh* mesh = renderer.MeshAt(distance(bounds.centre, eye));
         if (!mesh) continue;
-        Item& item = _items.emplace_back(mesh, renderer.material.get(), renderer.block.get(),
-                                         &renderer.Object().LocalToWorld(), bounds,
-                                         renderer.castShadows, renderer.receiveShadows, &renderer);
+        Item& item =
+            _items.emplace_back(mesh, renderer.material.get(), renderer.block.get(), &renderer.Object().LocalToWorld(),
+                                bounds, renderer.castShadows, renderer.receiveShadows, &renderer);
         Vec3& extents = item.bounds.extents;
         if (item.Skinned()) extents = Vec3(SkinReach * std::max({extents.x, extents.y, extents.z}));
     }

@@ -74,7 +74,8 @@ void AddFace(Figure& figure, const BirdPlan& plan, Bone head)
     });
     const Vec3 centre = OnLoft(plan.body, plan.eye.x, plan.eye.y / 2);
     const Vec3 along = OnLoft(plan.body, plan.eye.x + 0.1f, plan.eye.y / 2) - centre;
-    const Quat outwards = LookRotation(normalize(cross(along, OnLoft(plan.body, plan.eye.x, plan.eye.y / 2 + 0.01f) - centre)));
+    const Quat outwards =
+        LookRotation(normalize(cross(along, OnLoft(plan.body, plan.eye.x, plan.eye.y / 2 + 0.01f) - centre)));
     for (const float side : {-1.0f, 1.0f}) {
         const auto dome = [&](Vec2 uv) {
             const Vec3 point{uv.y * Wave(uv.x), uv.y * Wave(uv.x + 0.25f), 0.45f * (1 - Square(uv.y)) - 0.05f};

@@ -153,8 +153,8 @@ struct Limbs {
         Segment(side.arm, Shoulder, Elbow, Up, Vec2(3.2f, 2.6f) * size);
         Segment(side.arm, Elbow, Wrist, Up, Vec2(3.2f, 3) * size);
         Piece(side.hand, patches.claw, flat,
-              {ring(-1, 0, {0, 0}), ring(0.8f, 0, {2.3f, 3.3f}), ring(5, 0, {3.2f, 5.2f}),
-               ring(9.5f, 0, {2.5f, 5}), ring(11.5f, 0, {0, 0})},
+              {ring(-1, 0, {0, 0}), ring(0.8f, 0, {2.3f, 3.3f}), ring(5, 0, {3.2f, 5.2f}), ring(9.5f, 0, {2.5f, 5}),
+               ring(11.5f, 0, {0, 0})},
               10);
         Piece(side.hand, patches.claw, flat,
               {ring(8, -2.4f, {1.8f, 2.4f}), ring(12.5f, -2.9f, {1.3f, 1.8f}), ring(16, -2.4f, {0.8f, 1.1f}),

@@ -1,13 +1,13 @@
 #include "Animals.h"
-#include "Engine/Core/Log.h"
 #include "Curves.h"
+#include "Engine/Core/Log.h"
 
 using namespace Quillmarsh;
 using namespace Quillmarsh::Forge;
 
 namespace {
 
-/// A burrow's mouth from its middle outwards: the dark of the shaft, then the damp sand that was dug out of it.
+/// A burrow's mouth from its middle outwards: the dark of the shaft, then the damp sand that was dug out of it. Linear.
 Image BurrowMap()
 {
     constexpr Color Shaft{0.05f, 0.04f, 0.03f};
@@ -16,7 +16,7 @@ Image BurrowMap()
     Image map(64, 1);
     for (int x = 0; x < map.width; ++x) {
         const float out = (x + 0.5f) / map.width;
-        const Vec3 colour = Lerp(Lerp(Shaft, Dug, Ramp(0.36f, 0.58f, out)), Dry, Ramp(0.55f, 1, out)).Rgb() * 255.0f;
+        const Vec3 colour = Lerp(Lerp(Shaft, Dug, Ramp(0.36f, 0.58f, out)), Dry, Ramp(0.55f, 1, out)).Linear() * 255.0f;
         map.At(x, 0) = {ToInt<std::uint8_t>(colour.r), ToInt<std::uint8_t>(colour.g), ToInt<std::uint8_t>(colour.b),
                         255};
     }

@@ -28,8 +28,10 @@ void FindFeet(SceneObject& object, std::vector<Ref<Transform>>& feet)
 }  // namespace
 
 BirdRig::BirdRig(const SceneObject& prefab, SceneObject& parent, float length, const MaterialPtr& material, Color tint)
-    : _root(parent.AddChild(prefab.name)), _body(Scene::Clone(prefab, _root.Get())),
-      _anim(_body->GetInChildren<Animator>()), _length(length)
+    : _root(parent.AddChild(prefab.name)),
+      _body(Scene::Clone(prefab, _root.Get())),
+      _anim(_body->GetInChildren<Animator>()),
+      _length(length)
 {
     FindFeet(*_body, _feet);
     DressModel(*_body, material, true);

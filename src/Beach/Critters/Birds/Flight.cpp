@@ -12,7 +12,7 @@ constexpr float SteepestSink = 1.8f;
 constexpr float SteepestClimb = 1.5f;
 constexpr float Hurry = 3.5f;  ///< On top of its cruise, when it is far behind.
 
-constexpr float HeightSlack = 1.2f;  ///< Metres that it lets itself sink below its goal.
+constexpr float HeightSlack = 1.2f;   ///< Metres that it lets itself sink below its goal.
 constexpr float ShortestGait = 1.2f;  ///< Seconds.
 
 float Ease(float from, float to, float seconds, float dt)

@@ -5,8 +5,8 @@
 namespace Quillmarsh::Beach {
 namespace {
 
-constexpr float Arrived = 0.05f;   ///< Metres.
-constexpr float TurnRate = 240;    ///< Degrees per second.
+constexpr float Arrived = 0.05f;  ///< Metres.
+constexpr float TurnRate = 240;   ///< Degrees per second.
 constexpr float GlideSlope = 0.45f;
 constexpr float RoostingSit = 0.06f;  ///< Metres by which a roosting bird is lower.
 

@@ -94,8 +94,8 @@ void SanderlingFlock::Move(Bird& bird, float lift, const SanderlingSurroundings&
 
     BirdStance& stance = bird.stance;
     const Vec2 from = Flat(stance.pos);
-    const Vec2 to = MoveTowards(from, Edge(around.beach, s, bird.lag + front),
-                                (flying ? FlySpeed : around.habits.runSpeed) * dt);
+    const Vec2 to =
+        MoveTowards(from, Edge(around.beach, s, bird.lag + front), (flying ? FlySpeed : around.habits.runSpeed) * dt);
     const float speed = dt > 0 ? distance(from, to) / dt : 0;
     if (speed > TurnsAbove) stance.yaw = MoveTowardsAngle(stance.yaw, YawOf(to - from), TurnRate * dt);
 

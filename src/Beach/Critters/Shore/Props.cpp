@@ -1,14 +1,12 @@
 #include "Beach/Critters/Shore/Props.h"
 
 #include "Engine/Render/Mesh.h"
-#include "Engine/Render/PropertyBlock.h"
 
 namespace Quillmarsh::Beach {
 
 void SetGroundY(MeshRenderer& renderer, float y)
 {
-    if (!renderer.block) renderer.block = std::make_shared<PropertyBlock>();
-    renderer.block->Set("_GroundY", y);
+    renderer.record = {y, 1, 0, 0};
 }
 
 MeshRenderer& AddSpeck(SceneObject& parent, std::string name, MeshPtr mesh, MaterialPtr material)

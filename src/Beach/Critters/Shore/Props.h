@@ -8,7 +8,7 @@
 // What the animals and their traces share in being drawn.
 namespace Quillmarsh::Beach {
 
-/// Tells the shader where the ground is under a renderer, for the shade where the two meet.
+/// Gives the find shader its "_GroundY" for one renderer, in a way that lets it share a draw with its like.
 void SetGroundY(MeshRenderer& renderer, float y);
 
 /// A new child object that shows something too small to cast a shadow.

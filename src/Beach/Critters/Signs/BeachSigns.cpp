@@ -6,6 +6,13 @@
 #include "Engine/Render/Texture.h"
 
 namespace Quillmarsh::Beach {
+namespace {
+
+// Metres beyond which they are much less than a pixel, and would only flicker.
+constexpr float CastsSeenTo = 22;
+constexpr float FlatMarksSeenTo = 11;
+
+}  // namespace
 
 void BeachSigns::Start()
 {
@@ -47,7 +54,8 @@ BeachSigns::Cell BeachSigns::MakeCell(int key)
     }
     for (const Trail& trail : layout.trails) {
         const char* name = trail.maker == Trail::Maker::Gull ? "Gull footprints" : "Crab tracks";
-        cell.emplace_back(Place(SmoothMesh(name, TrailShape(b, trail, reach)), _printMaterial, name, trail.start, 0, 1));
+        cell.emplace_back(
+            Place(SmoothMesh(name, TrailShape(b, trail, reach)), _printMaterial, name, trail.start, 0, 1));
     }
     return cell;
 }
@@ -67,6 +75,7 @@ SceneObject& BeachSigns::Place(MeshPtr mesh, MaterialPtr material, std::string n
                                float scale)
 {
     MeshRenderer& renderer = AddSpeck(Object(), std::move(name), std::move(mesh), std::move(material));
+    renderer.drawDistance = renderer.mesh == _castMesh ? CastsSeenTo : FlatMarksSeenTo;
     SetGroundY(renderer, position.y);
     renderer.Object().SetPose(position, AngleAxis(yaw, Up));
     renderer.Object().SetLocalScale(Vec3(scale));

@@ -38,8 +38,12 @@ const Manner& MannerOf(Kind kind)
 class Ride {
 public:
     Ride(const SwashCritter& critter, std::uint32_t waveHash, float length)
-        : _manner(MannerOf(critter.kind)), _home(critter.home), _length(length),
-          _delay(Lerp(0.1f, 0.6f, Draw(waveHash, 1))), _upLuck(Draw(waveHash, 2)), _backLuck(Draw(waveHash, 3)),
+        : _manner(MannerOf(critter.kind)),
+          _home(critter.home),
+          _length(length),
+          _delay(Lerp(0.1f, 0.6f, Draw(waveHash, 1))),
+          _upLuck(Draw(waveHash, 2)),
+          _backLuck(Draw(waveHash, 3)),
           _heading(critter.yaw + 120 * (Draw(waveHash, 4) - 0.5f))
     {}
 
