@@ -1,5 +1,6 @@
 // What the screens cost on the main thread.
 
+#include "Allocations.h"
 #include "Engine/Canvas/Canvas.h"
 #include "Engine/Canvas/Painter.h"
 #include "Engine/Canvas/TextLayout.h"
@@ -22,8 +23,11 @@ void PaintScreen(benchmark::State& state, const std::vector<std::string_view>& p
 
     Painter painter("Engine/CanvasOver");
     painter.Paint(Canvas::ShownOnScreen(), 1, true);
+    const std::int64_t before = s_allocations;
     for ([[maybe_unused]] auto _ : state)
         painter.Paint(Canvas::ShownOnScreen(), 1, true);
+    const auto allocations = static_cast<double>(s_allocations - before);
+    state.counters["allocations"] = {allocations, benchmark::Counter::kAvgIterations};
 }
 
 BENCHMARK_CAPTURE(PaintScreen, StartCard, {})->Unit(benchmark::kMicrosecond);

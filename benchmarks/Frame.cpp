@@ -1,5 +1,6 @@
 // A frame of the whole game at 09:00 in clear weather, beside the water: what its logic costs, and what it allocates.
 
+#include "Allocations.h"
 #include "Beach/Ground/GroundTiles.h"
 #include "Beach/Model/BeachFunction.h"
 #include "Beach/Model/WorldClock.h"
@@ -13,30 +14,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-
-namespace {
-
-thread_local std::int64_t s_allocations = 0;
-
-}  // namespace
-
-void* operator new(std::size_t size)
-{
-    ++s_allocations;
-    if (void* memory = std::malloc(size)) return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace Quillmarsh {
 namespace {
