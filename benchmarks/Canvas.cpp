@@ -1,7 +1,7 @@
 // What the screens cost on the main thread.
 
-#include "Allocations.h"
 #include "Engine/Canvas/Canvas.h"
+#include "Allocations.h"
 #include "Engine/Canvas/Painter.h"
 #include "Engine/Canvas/TextLayout.h"
 #include "GameDriver.h"

@@ -22,7 +22,7 @@ void DemoUI::OnCreate()
     SetStarted(false);
     if (!Scene::First<CanvasInput>()) Scene::Create("Canvas Input").Add<CanvasInput>();
 
-    auto& canvas = Scene::Create("DemoCanvas").Add<Canvas>();
+    auto& canvas = Object().AddChild("DemoCanvas").Add<Canvas>();
     canvas.scaling = Scaling;
     const UiRect& full = Layer(canvas, "Full");
     UiRect& safe = SafeLayer(canvas, "SafeArea");

@@ -23,6 +23,7 @@ void DemoUI::BuildBox(const UiRect& full, UiRect& safe)
           {BottomRight, {-30, 30}, Size});
 
     _boxHint = Place(Shadowed(Aside(*_boxUI, "Hint", "", 20, BottomCentre)), {BottomCentre, {0, 46}, {900, 30}});
+    _boxHint->haze->reach = 130;  // short of the finds
     BuildPanel();
     BuildCallout();
 }

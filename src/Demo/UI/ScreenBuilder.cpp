@@ -20,10 +20,10 @@ constexpr Color Smoke = Dark.WithAlpha(0.38f);
 /// The words are pale, and so are sand, foam and sky. Those that stand before the beach get a close, soft shadow,
 /// and the thin ones also a patch of shade so wide that it is not seen as a shape.
 constexpr TextShadow Halo{.color = Dark.WithAlpha(0.3f), .offset = {0, -0.5f}, .blur = 4};
-constexpr TextHaze Haze{.color = Dark.WithAlpha(0.26f), .reach = 150};
+constexpr TextHaze Haze{.color = Dark.WithAlpha(0.2f), .reach = 280};
 /// The same, where the screen has no shade of its own.
 constexpr TextShadow DeepHalo{.color = Dark.WithAlpha(0.42f), .offset = {0, -0.5f}, .blur = 5};
-constexpr TextHaze DeepHaze{.color = Dark.WithAlpha(0.48f), .reach = 190};
+constexpr TextHaze DeepHaze{.color = Dark.WithAlpha(0.42f), .reach = 340};
 
 bool OnSolidGround(const SceneObject& object)
 {
