@@ -2,9 +2,10 @@
 // finger pushed up.
 //
 // It draws no sand of its own. It multiplies the ground beneath by how much more or less light the groove catches
-// than flat sand would, so grain, wetness and colour all show through.
+// than flat sand would, so grain, wetness and colour all show through. So its queue lies between the
+// ground's and the water's.
 #pragma shader "SandWriting/SandWriting"
-#pragma queue 2450
+#pragma queue 2510
 #pragma property sampler2D _Mask black
 #pragma property sampler2D _Noise grey
 #pragma property vec4 _Texel 0.0009765625 0.00390625 0 0
