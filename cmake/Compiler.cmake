@@ -38,6 +38,5 @@ find_package(Threads REQUIRED)
 
 if(QUILLMARSH_SANITIZERS)
     add_library(KeepDriversLoaded OBJECT cmake/KeepDriversLoaded.cpp)
-    target_link_libraries(KeepDriversLoaded INTERFACE $<TARGET_OBJECTS:KeepDriversLoaded>)
     link_libraries(KeepDriversLoaded)
 endif()
