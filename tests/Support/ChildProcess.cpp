@@ -41,11 +41,14 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command)
 
 ChildProcess::~ChildProcess()
 {
-    if (_id > 0) {
-        kill(_id, SIGKILL);
-        Finish();
-    }
+    Kill();
+    Finish();
     close(_socket);
+}
+
+void ChildProcess::Kill() const
+{
+    if (_id > 0) kill(_id, SIGKILL);
 }
 
 void ChildProcess::WriteLine(const std::string& line)

@@ -20,6 +20,8 @@ public:
     std::optional<std::string> ReadLine();
     /// Ends its input and waits for its exit status; -1 when a signal ended it.
     int Finish();
+    /// With SIGKILL, from any thread.
+    void Kill() const;
 
 private:
     int _id = 0;

@@ -9,13 +9,20 @@ namespace Quillmarsh::Testing {
 /// A second game, in a `quillmarsh-drive` of its own, since a process holds only one.
 class OtherGame {
 public:
-    /// Runs one line of script, and returns the answer.
-    Json Try(const std::string& command)
+    /// Runs one line of script, and returns the answer; none when the game has ended.
+    std::optional<Json> TryWhileAlive(const std::string& command)
     {
         _process.WriteLine(command);
         const std::optional<std::string> answer = _process.ReadLine();
+        return answer ? std::optional(Json::parse(*answer)) : std::nullopt;
+    }
+
+    /// The same for a game that must be running.
+    Json Try(const std::string& command)
+    {
+        const std::optional<Json> answer = TryWhileAlive(command);
         if (!answer) throw std::runtime_error("the other game has ended at: " + command);
-        return Json::parse(*answer);
+        return *answer;
     }
 
     /// The same for a command that must succeed.
@@ -26,6 +33,8 @@ public:
         EXPECT_EQ(answer["ok"], true) << answer;
         return answer;
     }
+
+    void Kill() const { _process.Kill(); }
 
 private:
     ChildProcess _process{{ProgramFolder() / "quillmarsh-drive"}};

@@ -1,5 +1,6 @@
 #include "Script.h"
 
+#include "Beachcomber.h"
 #include "Engine/Core/Utf8.h"
 #include "Fetch.h"
 #include "State.h"
@@ -122,6 +123,7 @@ constexpr Command Commands[] = {
     {"press", When::AfterStart, [](Call& c) { Require(c.game.Press(c.Text())); }},
     {"stand", When::AfterStart, Stand},
     {"fetch", When::AfterStart, [](Call& c) { Require(Fetch(c.game, c.Word())); }},
+    {"keep", When::AfterStart, [](Call& c) { Require(Beachcomber(c.game).KeepNext()); }},
     {"shot", When::AfterStart, [](Call& c) { Require(c.game.Shot(c.Text())); }},
     {"pause", When::AfterStart, [](Call& c) { c.game.App().Pause(); }},
     {"quit", When::AfterStart, [](Call& c) { c.game.Quit(); }},

@@ -46,8 +46,12 @@ void Application::Run()
         if (news.paused) Pause();
 
         const Clock::time_point now = Clock::now();
-        const std::chrono::duration<double> passed = now - std::exchange(last, now);
-        Frame(passed.count(), _window->Minimized() ? Drawing::OnlyIfNeeded : Drawing::Picture);
+        double passed = std::chrono::duration<double>(now - std::exchange(last, now)).count();
+        // A tap that began and ended during one slow picture must not last another, or it would be a long press.
+        constexpr double AnInstant = 0.001;
+        while (Input::Backlogged())
+            Frame(std::exchange(passed, AnInstant), Drawing::OnlyIfNeeded);
+        Frame(passed, _window->Minimized() ? Drawing::OnlyIfNeeded : Drawing::Picture);
         _window->Present();
     }
 }

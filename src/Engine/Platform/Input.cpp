@@ -111,6 +111,16 @@ void Feed(InputEvents::Any event)
     s_state->queue.push_back(std::move(event));
 }
 
+bool Backlogged()
+{
+    const auto pressOrRelease = [](const InputEvents::Any& event) {
+        const auto* mouse = std::get_if<InputEvents::Mouse>(&event);
+        const auto* finger = std::get_if<InputEvents::Finger>(&event);
+        return (mouse && mouse->phase != Phase::Move) || (finger && finger->phase != Phase::Move);
+    };
+    return std::ranges::count_if(s_state->queue, pressOrRelease) > 1;
+}
+
 void BeginFrame()
 {
     State& state = *s_state;

@@ -73,6 +73,8 @@ bool Typing();
 
 /// For the host: queues an event for the next frame.
 void Feed(InputEvents::Any event);
+/// For the host: whether more presses and releases are queued than one frame can show.
+bool Backlogged();
 /// For the host: turns the queued events into this frame's state.
 void BeginFrame();
 
