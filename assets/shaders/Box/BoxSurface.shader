@@ -50,7 +50,7 @@ out vec4 outColor;
 // From 0 on a face to 1 at its edge, for each axis. Dividers run on into one another, so their ends are left sharp.
 vec3 OverEdge()
 {
-    float radius = _Kind == KindWood ? (IsDivider() ? 0.0008 : 0.0014) : 0.0003;
+    float radius = _Kind == KindWood ? (IsDivider() ? 0.0011 : 0.0022) : 0.0003;
     vec3 over = clamp(1.0 - (vHalfSize - abs(vInBlock)) / radius, 0.0, 1.0) * (1.0 - abs(vNormal));
     if (_Kind == KindWood && IsDivider()) over[_GrainAxis] = 0.0;
     return over;
@@ -65,7 +65,8 @@ Finish FinishHere()
     // Blocks in one line are one board.
     vec3 centre = vPoint - vInBlock;
     float line = round(centre[1 - _GrainAxis] * 40.0 + 0.25);
-    return Wood(vec3(vPoint[_GrainAxis], vInBlock[1 - _GrainAxis], vPoint.z), _Seed * 1.7 + line * 2.3);
+    Finish wood = Wood(vec3(vPoint[_GrainAxis], vInBlock[1 - _GrainAxis], vPoint.z), _Seed * 1.7 + line * 2.3);
+    return IsDivider() ? wood : Aged(Pinned(wood, abs(onFace) - 0.5 * (_Case.x + _Case.y), vNormal.z < -0.5), vPoint);
 }
 
 // Mikkelsen, "Bump mapping unparametrized surfaces on the GPU".
@@ -86,17 +87,22 @@ void main()
 
     Finish finish = FinishHere();
     vec3 over = OverEdge();
-    vec3 normal = normalize(vNormal + over * sign(vInBlock) - Slope(finish.relief));
-    float worn = max(over.x, max(over.y, over.z));
-    vec3 albedo = _BaseColor.rgb * finish.tone * (_Kind == KindWood ? 1.0 + 0.35 * worn : 1.0 - 0.3 * worn);
+    vec3 normal = normalize(vNormal + 1.5 * over * over * sign(vInBlock) - Slope(finish.relief));
+    // Edges are rubbed pale here and there, and dirt sits in the joints where they meet.
+    float edge = max(over.x, max(over.y, over.z));
+    float worn = edge * smoothstep(-0.1, 0.2, Blotch(vPoint.xy * 7.0 + vPoint.z * 5.0).y);
+    float joint = _Kind == KindWood && !IsDivider() && abs(vPoint.x) > _Case.x
+                      ? 1.0 - smoothstep(0.0001, 0.0005, abs(abs(vPoint.y) - _Case.x)) : 0.0;
+    vec3 albedo = _BaseColor.rgb * finish.tone * (_Kind == KindWood ? 1.0 + 0.9 * worn : 1.0 - 0.25 * edge);
+    albedo *= 1.0 - 0.75 * joint;
     float roughness = clamp(_Roughness - finish.gloss, 0.25, 1.0);
 
     Place place = PlaceOf(vPoint, vNormal);
     vec3 toEye = normalize(_CameraPosition.xyz - _Origin - vPoint);
-    float window = SoftShadow(vPoint, vNormal, place) * Pool(vPoint.xy);
+    vec3 window = WindowLight(vPoint, vNormal, place);
     vec3 indirect = IndirectLight(vPoint, vNormal, place);
     vec3 gloss = SunSpecular(normal, toEye, roughness, 0.035) * window +
-                 indirect * SkyFresnel(dot(normal, toEye), roughness, 0.02) * (1.0 - roughness);
+                 indirect * SkyFresnel(dot(normal, toEye), roughness, 0.06) * (1.0 - roughness);
     outColor = vec4(albedo * (SunDiffuse(normal) * window + indirect) + gloss, 1.0);
 }
 #endif

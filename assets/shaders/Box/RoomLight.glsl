@@ -10,6 +10,7 @@ uniform vec3 _Case;  // half the inside, half the outside, depth
 #ifdef FRAGMENT
 uniform vec4 _Openings[9];    // per compartment: its least x and y, its greatest x and y
 uniform vec4 _FindShades[9];  // per compartment: the centre and half the size of its find
+uniform vec4 _FindGlass[9];   // per compartment: the light that gets through its find
 
 const int ShadowTaps = 24;
 const float WindowSpread = 0.075;  // the tangent of half the angle that the light's source takes up
@@ -18,15 +19,16 @@ struct Place {
     bool inside;
     vec4 opening;
     vec4 find;
+    vec3 glass;
 };
 
 Place PlaceOf(vec3 p, vec3 normal)
 {
     vec3 air = p + normal * 0.0015;
-    Place place = Place(false, vec4(-1.0, -1.0, 1.0, 1.0), vec4(0.0));
+    Place place = Place(false, vec4(-1.0, -1.0, 1.0, 1.0), vec4(0.0), vec3(0.0));
     for (int i = 0; i < 9; ++i)
         if (air.z > 0.0 && clamp(air.xy, _Openings[i].xy, _Openings[i].zw) == air.xy)
-            place = Place(true, _Openings[i], _FindShades[i]);
+            place = Place(true, _Openings[i], _FindShades[i], _FindGlass[i].rgb);
     return place;
 }
 
@@ -73,28 +75,47 @@ float SoftShadow(vec3 p, vec3 normal, Place place)
     return nearBox ? mix(1.0, lit / float(ShadowTaps), _ShadowShape.x) : 1.0;
 }
 
-// A window lights a room unevenly: brightest on its own side and a little above the box.
-float Pool(vec2 p)
+// Where the ray from a point to the light crosses the plane of the front.
+vec2 AtFront(vec3 p)
 {
-    vec2 off = p - 0.45 * _LD_SunDir.xy;
-    return 0.2 + 0.42 / (1.0 + 2.6 * dot(off, off));
+    return p.xy - _LD_SunDir.xy * (p.z / _LD_SunDir.z);
+}
+
+// The light comes through a window across the room. Its patch on the wall is brightest around the box, with
+// edges and a glazing bar that are far out of focus.
+float Pool(vec3 p)
+{
+    vec2 off = AtFront(p) - 0.1 * _LD_SunDir.xy;
+    off.y += 0.8 * off.x * _LD_SunDir.x * -_LD_SunDir.y;
+    vec2 inPatch = 1.0 - smoothstep(vec2(0.14, 0.15), vec2(0.5, 0.44), abs(off));
+    float bar = smoothstep(0.0, 0.07, abs(off.y - 0.26));
+    return 0.13 + 0.36 * inPatch.x * inPatch.y * mix(0.6, 1.0, bar) * (1.0 + 1.5 * dot(off, _LD_SunDir.xy));
+}
+
+// The share of the light that arrives straight from the window, or through a piece of glass on its way.
+vec3 WindowLight(vec3 p, vec3 normal, Place place)
+{
+    float lit = SoftShadow(p, normal, place);
+    vec2 inside = min(AtFront(p) - place.opening.xy, place.opening.zw - AtFront(p));
+    float clearOfWalls = smoothstep(0.0, 0.008, min(inside.x, inside.y));
+    return (lit + place.glass * ((1.0 - lit) * clearOfWalls)) * Pool(p);
 }
 
 // Everything but the window's direct light: the room's, and what the sunlit surfaces nearby throw back.
 vec3 IndirectLight(vec3 p, vec3 normal, Place place)
 {
-    vec3 onFront = SunDiffuse(vec3(0, 0, -1)) * Pool(p.xy);
-    vec3 room = FillLight(normal) * 2.2 + 0.1 * onFront;
+    vec3 onFront = SunDiffuse(vec3(0, 0, -1)) * 0.45;
+    vec3 room = FillLight(normal) * (1.5 + dot(p.xy, _LD_SunDir.xy) / (0.6 + length(p.xy))) + 0.09 * onFront;
     if (!place.inside) {
         // The wall darkens towards the case, and the case towards the wall.
         float gap = normal.z < -0.5 ? DistanceFromCase(p.xy) + max(_Case.z - p.z, 0.0) * 9.0 : _Case.z + 0.008 - p.z;
-        return room * (1.0 - 0.4 * exp(-gap / 0.03) - 0.25 * exp(-gap / 0.004));
+        return room * (1.0 - 0.5 * exp(-gap / 0.035) - 0.3 * exp(-gap / 0.005));
     }
 
-    const vec3 Warmth = vec3(0.42, 0.3, 0.17);  // of wood and paper together
+    const vec3 Warmth = vec3(0.36, 0.28, 0.2);  // of wood and paper together
     float open = ViewThrough(place.opening, p, normal);
     vec3 toWalls = vec3(min(p.xy - place.opening.xy, place.opening.zw - p.xy), _Case.z - p.z) + abs(normal);
-    vec3 inCorner = 1.0 - 0.3 * exp(-max(toWalls, 0.0) / 0.007);
+    vec3 inCorner = 1.0 - 0.28 * exp(-max(toWalls, 0.0) / 0.01) - 0.3 * exp(-max(toWalls, 0.0) / 0.0012);
     vec2 fromFind = (p.xy - place.find.xy + vec2(0.0, 0.004)) / (place.find.zw + 0.006);
     float behindFind = place.find.z > 0.0 && normal.z < -0.5 ? exp(-1.1 * dot(fromFind, fromFind)) : 0.0;
     vec3 bounced = Warmth * (0.5 * onFront + 0.4 * room) * (1.0 - open);

@@ -17,6 +17,10 @@
 #pragma property float _Held 0
 #pragma property float _HeldWet 0
 #pragma property float _HeldTranslucency 0
+// Indoors: the share of the sun that comes in, what the walls throw back of it, and its shadows' blur in metres.
+#pragma property float _SunShare 1
+#pragma property color _Bounce 0 0 0 1
+#pragma property float _ShadowBlur 0
 #pragma property float _SrcBlend 1
 #pragma property float _DstBlend 0
 #pragma property float _ZWriteOn 1
@@ -51,6 +55,7 @@ VARYING vec4 vTangent;
 VARYING vec4 vColorAndWet;
 VARYING vec2 vUv;
 VARYING vec4 vAir;
+VARYING vec3 vFromMiddle;
 
 #ifdef VERTEX
 // Metres above the ground up to which the swash wets things: a shell all over, a gull to its knees.
@@ -79,6 +84,7 @@ void main()
     vTangent = vec4(toWorld * vec4(inTangent.xyz, 0.0), inTangent.w * hand);
     vColorAndWet = vec4(_BaseColor.rgb * inColor.rgb, WetnessAt(vWorld));
     vUv = inUv * _UVTransform.xy + _UVTransform.zw;
+    vFromMiddle = mat3(toWorld) * inPosition / length(toWorld[0]);
     vAir = AirTo(vWorld, 1.0);
     gl_Position = ObjectToClip(toWorld, inPosition);
 }
@@ -112,15 +118,33 @@ float OpenSky(vec3 normal)
     return max(mix(0.45 + 0.3 * normal.y, 1.0, clearance), _Held);
 }
 
+float BlurredShadow(vec3 normal)
+{
+    vec3 across = normalize(cross(_ShadowToSun.xyz, vec3(0.1, 1.0, 0.0)));
+    vec3 up = cross(across, _ShadowToSun.xyz);
+    int taps = _ShadowBlur > 0.0 ? 8 : 1;
+    float lit = 0.0;
+    for (int i = 0; i < taps; ++i) {
+        float turn = 2.39996 * float(i);  // the golden angle
+        vec3 aside = (across * cos(turn) + up * sin(turn)) * sqrt((float(i) + 0.5) / 8.0);
+        vec3 clearOfSelf = normal * max(-dot(aside, normal), 0.0) + 0.5 * _ShadowToSun.xyz;
+        lit += SunShadow(vWorld + (aside + clearOfSelf) * _ShadowBlur, normal);
+    }
+    return lit / float(taps);
+}
+
 void main()
 {
     float wet = vColorAndWet.a;
-    float side = gl_FrontFacing ? 1.0 : -1.0;
     vec3 smoothNormal = normalize(vNormal);
+    vec3 toEye = normalize(_CameraPosition.xyz - vWorld);
+    // A sliver of a triangle may be rasterised the wrong way round; its normal knows better.
+    float side = gl_FrontFacing || dot(smoothNormal, toEye) > 0.0 ? 1.0 : -1.0;
 
     Surface surface;
     surface.world = vWorld;
-    surface.toEye = normalize(_CameraPosition.xyz - vWorld);
+    surface.fromMiddle = vFromMiddle;
+    surface.toEye = toEye;
     surface.smoothNormal = smoothNormal * side;
     surface.normal = MappedNormal(smoothNormal, 1.0 - 0.3 * wet) * side;
 
@@ -132,14 +156,16 @@ void main()
     surface.roughness = RoughnessAtThisSize(mix(roughness, min(roughness, WetRoughness), wet), surface.normal);
     surface.translucency = max(_Translucency, _HeldTranslucency);
     surface.openSky = OpenSky(surface.smoothNormal);
-    surface.sun = Ablated(AblateShadows) ? 1.0 : SunShadow(vWorld, surface.smoothNormal);
+    surface.sun = _SunShare * (Ablated(AblateShadows) ? 1.0 : BlurredShadow(surface.smoothNormal));
+    surface.sunBehind = _SunShare;
+    surface.bounce = _Bounce.rgb * SunLight();
 
     vec3 body = BodyLight(surface, _Held) + RimLight(surface, mix(_Rim, _LD_ExamineRim, _Held));
     vec3 gloss = GlossLight(surface, _Held);
 
     // Frost hides what is behind glass, the more so towards its edges; water clears it. Gloss is never see-through.
     float facing = clamp(dot(surface.smoothNormal, surface.toEye), 0.0, 1.0);
-    float opacity = 1.0 - _SeeThrough * facing * mix(0.45, 0.65, wet);
+    float opacity = 1.0 - _SeeThrough * facing * mix(0.55, 0.7, wet);
     outColor = vec4((body + gloss / opacity) * vAir.a + vAir.rgb, opacity);
 }
 #endif

@@ -6,6 +6,7 @@
 #ifdef FRAGMENT
 struct Surface {
     vec3 world;
+    vec3 fromMiddle;  // of the model, in its own metres
     vec3 toEye;
     vec3 normal;
     vec3 smoothNormal;  // without the normal map
@@ -14,10 +15,12 @@ struct Surface {
     float translucency;
     float openSky;  // the share of the fill light that reaches it
     float sun;      // and of the sun's
+    float sunBehind;
+    vec3 bounce;
 };
 
 const float ObjectReflectance = 0.04;
-const float GlassyAbove = 0.5;  // of translucency; a shell has less
+const float GatherLength = 0.012;  // metres over which light gathers inside a translucent thing
 
 // Over the left shoulder.
 vec3 ToExamineLight()
@@ -25,39 +28,17 @@ vec3 ToExamineLight()
     return normalize(vec3(-0.45, 0.6, -0.65) * mat3(_WorldToView));
 }
 
-// A colour at its full brightness.
-vec3 Hue(vec3 color)
-{
-    return color / max(max(color.r, color.g), max(color.b, 1e-3));
-}
-
-// What comes through from a light behind: most of it straight on towards the eye, the rest all round.
+// What comes out again of a light that has gone in. From behind, most of it carries straight on to the eye. From
+// any side it gathers towards the far end, and leaves by the edges there, which glow.
 float Transmitted(Surface surface, vec3 toLight)
 {
-    float ahead = max(dot(surface.toEye, -normalize(toLight + 0.35 * surface.normal)), 0.0);
-    float behind = clamp(0.45 - 0.55 * dot(surface.normal, toLight), 0.0, 1.0);
-    return 0.55 * behind + 0.9 * ahead * ahead * ahead;
-}
-
-// Light that enters a clear body on the side towards the lamp gathers at the far edge, and leaves there.
-float Gathered(Surface surface, vec3 toLight)
-{
-    vec3 outwards = surface.smoothNormal - surface.toEye * dot(surface.smoothNormal, surface.toEye);
-    return smoothstep(-0.35, 0.8, -dot(outwards, toLight));
-}
-
-// Frosted glass is lit from within, in a colour that deepens with the way the light has come. Only its skin, which is
-// pale and shows most at a glancing angle, is lit as other things are.
-vec3 GlassLight(Surface surface, vec3 onSkin, vec3 passed, vec3 lamp)
-{
-    float facing = clamp(dot(surface.smoothNormal, surface.toEye), 0.0, 1.0);
-    float gathered = Gathered(surface, _LD_SunDir.xyz);
-    vec3 within = 0.6 * passed + SunLight() * (0.14 + 0.75 * gathered * gathered) +
-                  _LD_AmbientSky.rgb * (0.6 * Gathered(surface, vec3(0, 1, 0))) +
-                  lamp * Gathered(surface, ToExamineLight());
-    vec3 tint = surface.albedo * mix(Hue(surface.albedo), vec3(1.0), 0.3 + 0.5 * gathered);
-    float skin = mix(0.65, 0.17, facing) * smoothstep(0.1, 0.6, surface.roughness);
-    return tint * within + mix(surface.albedo, vec3(sqrt(Luminance(surface.albedo))), 0.5) * onSkin * skin;
+    float ahead = max(dot(surface.toEye, -normalize(toLight + 0.5 * surface.normal)), 0.0);
+    float behind = clamp(0.35 - 0.65 * dot(surface.normal, toLight), 0.0, 1.0);
+    vec3 sideways = toLight - surface.toEye * dot(toLight, surface.toEye);
+    float along = -dot(surface.fromMiddle, sideways) / GatherLength;
+    float gathered = 0.5 + 0.5 * along * inversesqrt(1.0 + along * along);
+    float edge = 1.0 - max(dot(surface.normal, surface.toEye), 0.0);
+    return 0.3 * behind + 0.8 * ahead * ahead * ahead + gathered * gathered * (0.6 + 1.5 * edge * behind);
 }
 
 // The light that has been inside the material and carries its colour.
@@ -71,21 +52,20 @@ vec3 BodyLight(Surface surface, float held)
     vec3 torch = TorchBeam(surface.world, toTorch);
     vec3 examine = _LD_ExamineLight.rgb * held;
 
-    vec3 reflected = FillLight(surface.normal) * (surface.openSky * level * level) +
+    vec3 reflected = (FillLight(surface.normal) + surface.bounce) * (surface.openSky * level * level) +
                      SunDiffuse(surface.normal) * (surface.sun * turnedToSun) +
                      torch * max(dot(surface.normal, toTorch), 0.0) +
                      examine * max(0.8 * dot(surface.normal, ToExamineLight()) + 0.2, 0.0);
 
     // A thing's own shadow must not put out the light that passes through it. That light has crossed more of the
-    // material than what is reflected, and is the deeper in colour for it; pale places are the thin ones.
-    vec3 passed = SunLight() * (Transmitted(surface, _LD_SunDir.xyz) * max(surface.sun, 1.0 - turnedToSun)) +
-                  FillLight(-surface.normal) + 0.4 * (torch + examine);
-    if (surface.translucency > GlassyAbove) return GlassLight(surface, reflected, passed, torch + examine);
-
-    // Sunlight that has bounced off the thing itself warms its own shadows.
-    vec3 bounced = SunLight() * surface.albedo * (0.22 * surface.openSky * (1.0 - surface.sun * turnedToSun));
-    return surface.albedo * (reflected * (1.0 - 0.45 * surface.translucency) + bounced +
-                             passed * Hue(surface.albedo) * surface.translucency);
+    // material than what is reflected, and is the deeper in colour for it.
+    float sunInside = max(surface.sun, surface.sunBehind * (1.0 - 0.6 * turnedToSun));
+    vec3 passed = SunLight() * (Transmitted(surface, _LD_SunDir.xyz) * sunInside) +
+                  FillLight(vec3(0, 1, 0)) * Transmitted(surface, vec3(0, 1, 0)) + surface.bounce +
+                  0.4 * torch + examine * Transmitted(surface, ToExamineLight());
+    vec3 deeper = surface.albedo / max(max(surface.albedo.r, surface.albedo.g), max(surface.albedo.b, 1e-3));
+    float entering = surface.translucency * surface.translucency;
+    return surface.albedo * (reflected * max(1.0 - 1.2 * entering, 0.0) + passed * sqrt(deeper) * (2.0 * entering));
 }
 
 // The light that glances off the surface.

@@ -180,10 +180,21 @@ void BoxSet::Divide(const BoxLayouts::Layout& layout)
     Outline(std::nullopt);
 }
 
-void BoxSet::ShadeBehind(int compartment, std::optional<Bounds> find)
+void BoxSet::ShadeBehind(int compartment, const Bounds& find, Color through)
 {
-    _findShades.at(compartment) = find ? Vec4(Vec2(find->centre), Vec2(find->extents)) : Vec4(0);
+    _findShades.at(compartment) = {Vec2(find.centre), Vec2(find.extents)};
+    _findGlass.at(compartment) = {through.Linear(), 0};
     _shape->Set("_FindShades", _findShades);
+    _shape->Set("_FindGlass", _findGlass);
+}
+
+void BoxSet::LightAsIndoors(SceneObject& model)
+{
+    model.ForEachInChildren<MeshRenderer>([](MeshRenderer& renderer) {
+        renderer.material->Set("_SunShare", 0.52f);
+        renderer.material->Set("_Bounce", Color{0.27f, 0.24f, 0.2f});
+        renderer.material->Set("_ShadowBlur", 0.003f);
+    });
 }
 
 void BoxSet::Outline(std::optional<Rect> compartment)

@@ -24,8 +24,11 @@ public:
     void ApplyLooks(const BoxLooks::LightLook& light, const BoxLooks::WallLook& wall);
     /// Replaces the dividers.
     void Divide(const BoxLayouts::Layout& layout);
-    /// Tells the lining what stands before it in a compartment, for the shade behind that; none when nothing does.
-    void ShadeBehind(int compartment, std::optional<Bounds> find);
+    /// Tells the lining what stands before it in a compartment and what light gets through that, for the shade
+    /// behind it. Bounds of no size stand for nothing.
+    void ShadeBehind(int compartment, const Bounds& find, Color through = Colors::Black);
+    /// Has a find's materials take the room's light as the box itself does.
+    static void LightAsIndoors(SceneObject& model);
     void Outline(std::optional<Rect> compartment);
     SceneObject& AddLabel(int number, const Rect& compartment, std::string_view asset, std::string name);
     /// None hides it.
@@ -50,6 +53,7 @@ private:
     MaterialPtr _divX, _divY, _paper, _slip, _glow, _plaster, _glassMat;
     PropertyBlockPtr _shape;  ///< What every surface needs to know of the whole, to shade its corners.
     std::array<Vec4, MaxCompartments> _findShades{};
+    std::array<Vec4, MaxCompartments> _findGlass{};
 };
 
 }  // namespace Quillmarsh::Demo

@@ -2,6 +2,7 @@
 #include "Demo/Display/CornellBox.h"
 #include "Demo/Display/KeptModel.h"
 #include "Demo/Finds/DemoFinds.h"
+#include "Demo/Finds/GlassShadow.h"
 #include "Engine/Core/Random.h"
 #include "LookDev/Objects/LookDevObjectSeating.h"
 
@@ -13,6 +14,8 @@ using Audio::ClickSignal;
 // Degrees either way by which a find is laid askew, as a hand would lay it.
 constexpr float MaxTurn = 20;
 constexpr float MaxUnstoredTurn = 25;
+
+constexpr float FrostPasses = 0.8f;  ///< Of the light that clear glass of the same colour would.
 
 }  // namespace
 
@@ -113,6 +116,7 @@ Routine CornellBox::LoadModel(int i)
 
     item.model = kept.Instantiate("model", true);
     item.model->SetParent(item.root.Get());
+    BoxSet::LightAsIndoors(*item.model);
     item.face = AngleAxis(-90, Right) * RestRotationOf(*item.model);
     Fit(i);
 }
@@ -135,7 +139,8 @@ void CornellBox::Fit(int i)
     const auto [centre, scale] = FitInto(Compartment(i), bounds->Size());
     item.model->SetLocal(-bounds->centre * scale, rotation, Vec3(scale));
     item.root->SetLocalPosition(centre);
-    _set->ShadeBehind(i, Bounds{centre, bounds->extents * scale});
+    _set->ShadeBehind(i, {centre, bounds->extents * scale},
+                      item.entry.type == "seaglass" ? GlassLight(item.entry.asset) * FrostPasses : Colors::Black);
 }
 
 void CornellBox::Release(int i)
@@ -146,7 +151,7 @@ void CornellBox::Release(int i)
     item.loading.Stop();
     if (item.root) item.root->Destroy();
     if (item.label) item.label->Destroy();
-    _set->ShadeBehind(i, std::nullopt);
+    _set->ShadeBehind(i, {});
     _items.erase(found);
 }
 
