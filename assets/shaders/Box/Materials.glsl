@@ -51,8 +51,8 @@ Finish Aged(Finish wood, vec3 p)
 {
     vec2 onFace = p.xy + p.z * vec2(0.7, 0.9);
     float patina = Blotch(onFace * 2.7).y;
-    float dent = smoothstep(0.22, 0.36, Blotch(onFace * vec2(19.0, 23.0)).x + 0.3 * patina);
-    return Finish(wood.tone * (0.85 + 0.8 * patina) * (1.0 - 0.25 * dent), wood.relief - 1.2e-4 * dent,
+    float dent = smoothstep(0.27, 0.42, Blotch(mat2(0.8, 0.6, -0.6, 0.8) * onFace * 13.0).x + 0.3 * patina);
+    return Finish(wood.tone * (0.95 + 0.8 * patina) * (1.0 - 0.25 * dent), wood.relief - 8e-5 * dent,
                   wood.gloss + 0.08 - 0.4 * patina);
 }
 

@@ -87,9 +87,9 @@ float Pool(vec3 p)
 {
     vec2 off = AtFront(p) - 0.1 * _LD_SunDir.xy;
     off.y += 0.8 * off.x * _LD_SunDir.x * -_LD_SunDir.y;
-    vec2 inPatch = 1.0 - smoothstep(vec2(0.14, 0.15), vec2(0.5, 0.44), abs(off));
+    vec2 inPatch = 1.0 - smoothstep(vec2(0.17, 0.2), vec2(0.42, 0.4), abs(off));
     float bar = smoothstep(0.0, 0.07, abs(off.y - 0.26));
-    return 0.13 + 0.36 * inPatch.x * inPatch.y * mix(0.6, 1.0, bar) * (1.0 + 1.5 * dot(off, _LD_SunDir.xy));
+    return 0.18 + 0.42 * inPatch.x * inPatch.y * mix(0.5, 1.0, bar) * (1.0 + 1.5 * dot(off, _LD_SunDir.xy));
 }
 
 // The share of the light that arrives straight from the window, or through a piece of glass on its way.
@@ -104,15 +104,17 @@ vec3 WindowLight(vec3 p, vec3 normal, Place place)
 // Everything but the window's direct light: the room's, and what the sunlit surfaces nearby throw back.
 vec3 IndirectLight(vec3 p, vec3 normal, Place place)
 {
-    vec3 onFront = SunDiffuse(vec3(0, 0, -1)) * 0.45;
-    vec3 room = FillLight(normal) * (1.5 + dot(p.xy, _LD_SunDir.xy) / (0.6 + length(p.xy))) + 0.09 * onFront;
+    // A whole room's worth of surfaces takes the edge off the light's colour.
+    vec3 direct = SunDiffuse(vec3(0, 0, -1));
+    vec3 onFront = 0.47 * mix(direct, Luminance(direct) * vec3(0.95, 1.0, 1.1), 0.75);
+    vec3 room = FillLight(normal) * (1.5 + dot(p.xy, _LD_SunDir.xy) / (0.6 + length(p.xy))) + 0.14 * onFront;
     if (!place.inside) {
         // The wall darkens towards the case, and the case towards the wall.
         float gap = normal.z < -0.5 ? DistanceFromCase(p.xy) + max(_Case.z - p.z, 0.0) * 9.0 : _Case.z + 0.008 - p.z;
         return room * (1.0 - 0.5 * exp(-gap / 0.035) - 0.3 * exp(-gap / 0.005));
     }
 
-    const vec3 Warmth = vec3(0.36, 0.28, 0.2);  // of wood and paper together
+    const vec3 Warmth = vec3(0.44, 0.36, 0.28);  // of wood and paper together
     float open = ViewThrough(place.opening, p, normal);
     vec3 toWalls = vec3(min(p.xy - place.opening.xy, place.opening.zw - p.xy), _Case.z - p.z) + abs(normal);
     vec3 inCorner = 1.0 - 0.28 * exp(-max(toWalls, 0.0) / 0.01) - 0.3 * exp(-max(toWalls, 0.0) / 0.0012);

@@ -158,14 +158,14 @@ void main()
     surface.openSky = OpenSky(surface.smoothNormal);
     surface.sun = _SunShare * (Ablated(AblateShadows) ? 1.0 : BlurredShadow(surface.smoothNormal));
     surface.sunBehind = _SunShare;
-    surface.bounce = _Bounce.rgb * SunLight();
+    surface.bounce = _Bounce.rgb * (Luminance(SunLight()) * 0.8 + 5.0 * _LD_AmbientSky.rgb);
 
     vec3 body = BodyLight(surface, _Held) + RimLight(surface, mix(_Rim, _LD_ExamineRim, _Held));
     vec3 gloss = GlossLight(surface, _Held);
 
     // Frost hides what is behind glass, the more so towards its edges; water clears it. Gloss is never see-through.
     float facing = clamp(dot(surface.smoothNormal, surface.toEye), 0.0, 1.0);
-    float opacity = 1.0 - _SeeThrough * facing * mix(0.55, 0.7, wet);
+    float opacity = 1.0 - _SeeThrough * facing * mix(0.6, 0.75, wet);
     outColor = vec4((body + gloss / opacity) * vAir.a + vAir.rgb, opacity);
 }
 #endif

@@ -33,12 +33,19 @@ vec3 ToExamineLight()
 float Transmitted(Surface surface, vec3 toLight)
 {
     float ahead = max(dot(surface.toEye, -normalize(toLight + 0.5 * surface.normal)), 0.0);
-    float behind = clamp(0.35 - 0.65 * dot(surface.normal, toLight), 0.0, 1.0);
     vec3 sideways = toLight - surface.toEye * dot(toLight, surface.toEye);
     float along = -dot(surface.fromMiddle, sideways) / GatherLength;
     float gathered = 0.5 + 0.5 * along * inversesqrt(1.0 + along * along);
-    float edge = 1.0 - max(dot(surface.normal, surface.toEye), 0.0);
-    return 0.3 * behind + 0.8 * ahead * ahead * ahead + gathered * gathered * (0.6 + 1.5 * edge * behind);
+    float farEdge = smoothstep(-0.25, 0.7, -dot(surface.normal, sideways));
+    return 0.04 + 0.7 * ahead * ahead * ahead + 0.45 * gathered * gathered * gathered + farEdge * (0.25 + 0.7 * gathered);
+}
+
+// The colour of that light: deep where it has crossed the thick of the thing, pale at the thin edges.
+vec3 TransmittedColor(Surface surface)
+{
+    float strongest = max(max(surface.albedo.r, surface.albedo.g), max(surface.albedo.b, 1e-3));
+    float facing = clamp(dot(surface.smoothNormal, surface.toEye), 0.0, 1.0);
+    return pow(surface.albedo / strongest + 1e-4, vec3(0.7 + facing * facing)) * (0.35 + 0.55 * strongest);
 }
 
 // The light that has been inside the material and carries its colour.
@@ -61,11 +68,12 @@ vec3 BodyLight(Surface surface, float held)
     // material than what is reflected, and is the deeper in colour for it.
     float sunInside = max(surface.sun, surface.sunBehind * (1.0 - 0.6 * turnedToSun));
     vec3 passed = SunLight() * (Transmitted(surface, _LD_SunDir.xyz) * sunInside) +
-                  FillLight(vec3(0, 1, 0)) * Transmitted(surface, vec3(0, 1, 0)) + surface.bounce +
+                  FillLight(vec3(0, 1, 0)) * Transmitted(surface, vec3(0, 1, 0)) + 0.5 * surface.bounce +
                   0.4 * torch + examine * Transmitted(surface, ToExamineLight());
-    vec3 deeper = surface.albedo / max(max(surface.albedo.r, surface.albedo.g), max(surface.albedo.b, 1e-3));
-    float entering = surface.translucency * surface.translucency;
-    return surface.albedo * (reflected * max(1.0 - 1.2 * entering, 0.0) + passed * sqrt(deeper) * (2.0 * entering));
+    float entering = min(1.6 * surface.translucency * surface.translucency, 1.0);
+    // Frost is thickest where it is seen at a slant, and stops light at the surface.
+    entering *= mix(0.6, 1.0, smoothstep(0.0, 0.6, dot(surface.normal, surface.toEye)));
+    return mix(surface.albedo * reflected, TransmittedColor(surface) * passed, entering);
 }
 
 // The light that glances off the surface.

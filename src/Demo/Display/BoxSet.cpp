@@ -180,10 +180,10 @@ void BoxSet::Divide(const BoxLayouts::Layout& layout)
     Outline(std::nullopt);
 }
 
-void BoxSet::ShadeBehind(int compartment, const Bounds& find, Color through)
+void BoxSet::ShadeBehind(int compartment, const Bounds& find, Vec3 through)
 {
     _findShades.at(compartment) = {Vec2(find.centre), Vec2(find.extents)};
-    _findGlass.at(compartment) = {through.Linear(), 0};
+    _findGlass.at(compartment) = {through, 0};
     _shape->Set("_FindShades", _findShades);
     _shape->Set("_FindGlass", _findGlass);
 }
@@ -191,8 +191,8 @@ void BoxSet::ShadeBehind(int compartment, const Bounds& find, Color through)
 void BoxSet::LightAsIndoors(SceneObject& model)
 {
     model.ForEachInChildren<MeshRenderer>([](MeshRenderer& renderer) {
-        renderer.material->Set("_SunShare", 0.52f);
-        renderer.material->Set("_Bounce", Color{0.27f, 0.24f, 0.2f});
+        renderer.material->Set("_SunShare", 0.62f);
+        renderer.material->Set("_Bounce", Color{0.29f, 0.265f, 0.23f});
         renderer.material->Set("_ShadowBlur", 0.003f);
     });
 }

@@ -26,7 +26,7 @@ public:
     void Divide(const BoxLayouts::Layout& layout);
     /// Tells the lining what stands before it in a compartment and what light gets through that, for the shade
     /// behind it. Bounds of no size stand for nothing.
-    void ShadeBehind(int compartment, const Bounds& find, Color through = Colors::Black);
+    void ShadeBehind(int compartment, const Bounds& find, Vec3 through = Vec3(0));
     /// Has a find's materials take the room's light as the box itself does.
     static void LightAsIndoors(SceneObject& model);
     void Outline(std::optional<Rect> compartment);

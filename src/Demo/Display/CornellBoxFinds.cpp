@@ -15,7 +15,7 @@ using Audio::ClickSignal;
 constexpr float MaxTurn = 20;
 constexpr float MaxUnstoredTurn = 25;
 
-constexpr float FrostPasses = 0.8f;  ///< Of the light that clear glass of the same colour would.
+constexpr float FrostPasses = 0.6f;  ///< Of the light; the rest is scattered.
 
 }  // namespace
 
@@ -140,7 +140,7 @@ void CornellBox::Fit(int i)
     item.model->SetLocal(-bounds->centre * scale, rotation, Vec3(scale));
     item.root->SetLocalPosition(centre);
     _set->ShadeBehind(i, {centre, bounds->extents * scale},
-                      item.entry.type == "seaglass" ? GlassLight(item.entry.asset) * FrostPasses : Colors::Black);
+                      item.entry.type == "seaglass" ? GlassLight(item.entry.asset).Rgb() * FrostPasses : Vec3(0));
 }
 
 void CornellBox::Release(int i)
