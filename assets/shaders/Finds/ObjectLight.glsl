@@ -15,8 +15,8 @@ struct Surface {
     float translucency;
     float openSky;  // the share of the fill light that reaches it
     float sun;      // and of the sun's
-    float sunBehind;
-    vec3 bounce;
+    float sunBehind;  // the sun's share on its far side, where no shadow map can tell
+    vec3 bounce;  // from walls nearby
 };
 
 const float ObjectReflectance = 0.04;
@@ -37,7 +37,7 @@ float Transmitted(Surface surface, vec3 toLight)
     float along = -dot(surface.fromMiddle, sideways) / GatherLength;
     float gathered = 0.5 + 0.5 * along * inversesqrt(1.0 + along * along);
     float farEdge = smoothstep(-0.25, 0.7, -dot(surface.normal, sideways));
-    return 0.04 + 0.7 * ahead * ahead * ahead + 0.45 * gathered * gathered * gathered + farEdge * (0.25 + 0.7 * gathered);
+    return 0.08 + 0.7 * ahead * ahead * ahead + 0.45 * gathered * gathered * gathered + farEdge * (0.25 + 0.7 * gathered);
 }
 
 // The colour of that light: deep where it has crossed the thick of the thing, pale at the thin edges.
@@ -70,10 +70,14 @@ vec3 BodyLight(Surface surface, float held)
     vec3 passed = SunLight() * (Transmitted(surface, _LD_SunDir.xyz) * sunInside) +
                   FillLight(vec3(0, 1, 0)) * Transmitted(surface, vec3(0, 1, 0)) + 0.5 * surface.bounce +
                   0.4 * torch + examine * Transmitted(surface, ToExamineLight());
+    // Sunlight that has bounced off the thing itself warms its own shadows.
+    reflected += SunLight() * surface.albedo * (0.22 * surface.openSky * (surface.sunBehind - surface.sun * turnedToSun));
+
+    // The frost on glass is pale, and stops the more light at the surface the more it is seen at a slant.
     float entering = min(1.6 * surface.translucency * surface.translucency, 1.0);
-    // Frost is thickest where it is seen at a slant, and stops light at the surface.
+    vec3 skin = mix(surface.albedo, vec3(sqrt(Luminance(surface.albedo))), 0.4 * entering * entering);
     entering *= mix(0.6, 1.0, smoothstep(0.0, 0.6, dot(surface.normal, surface.toEye)));
-    return mix(surface.albedo * reflected, TransmittedColor(surface) * passed, entering);
+    return mix(skin * reflected, TransmittedColor(surface) * passed, entering);
 }
 
 // The light that glances off the surface.

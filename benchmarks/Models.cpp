@@ -1,0 +1,98 @@
+// What it costs to load a find, and to open a shelf of very many.
+
+#include "Demo/Display/DemoShelf.h"
+#include "Demo/Finds/FindFiles.h"
+#include "Engine/Render/Graphics.h"
+#include "Engine/Render/Shader.h"
+#include "Engine/Scene/Scene.h"
+#include "GameDriver.h"
+#include "LookDev/Objects/FindMaterialGenerator.h"
+#include "LookDev/Objects/LookDevObjectSeating.h"
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <ctime>
+
+namespace Quillmarsh {
+namespace {
+
+/// Of this thread's own work, which other programs on the machine do not add to.
+double ThreadMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double HeapMb()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+/// Every packaged model of a tier in turn: all the work of a load, and the most of it that falls into one frame.
+void LoadFind(benchmark::State& state, const char* tier)
+{
+    const auto app = Application::Open({.size = {64, 64}, .offscreen = true});
+    if (!app) return state.SkipWithError(app.Reason().c_str());
+    const std::vector<Path> files = Files::List(Demo::FindFiles::Library() / tier, ".glb");
+    Shader::Names();  // read once in a run, and not by a load
+
+    double worst = 0;
+    std::size_t loads = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        GltfImport import(std::make_unique<LookDev::FindMaterialGenerator>(nullptr, "shell"));
+        Routine load = import.Load(files[loads++ % files.size()]);
+        while (!load.Done()) {
+            const double began = ThreadMs();
+            load.Step();
+            worst = std::max(worst, ThreadMs() - began);
+            (**app).Step();
+        }
+    }
+    state.counters["worst_frame_ms"] = worst;
+}
+
+/// In the whole game, with copies of every asset. A frame's logic ends where its drawing begins.
+void OpenShelfOf500(benchmark::State& state)
+{
+    Drive::GameDriver game;
+    game.screen = {640, 296};
+    if (!game.Start()) return state.SkipWithError("the game did not start");
+    const std::vector<Path> files = Files::List(Demo::FindFiles::Library() / "beach", ".glb");
+    for (std::size_t i = 0; i < 500; ++i) {
+        const std::string asset = files[i % files.size()].stem();
+        Demo::PlayerCollection::Add(asset, LookDev::LookDevObjectSeating::TypeOf(asset));
+    }
+    game.Wait(5);
+
+    std::optional<double> drawingBegan;
+    const Connection watching = Graphics::BeginFrame().Connect([&] { drawingBegan = ThreadMs(); });
+    const auto worstFrameAfter = [&](void (Demo::DemoShelf::*action)()) {
+        double worst = 0;
+        for (int frame = 0; frame < 180; ++frame) {
+            drawingBegan.reset();
+            const double began = ThreadMs();
+            if (frame == 0) (Scene::First<Demo::DemoShelf>()->*action)();
+            game.Step();
+            worst = std::max(worst, drawingBegan.value_or(ThreadMs()) - began);
+        }
+        return worst;
+    };
+
+    for ([[maybe_unused]] auto iteration : state) {
+        const double before = HeapMb();
+        state.counters["opening_worst_ms"] = worstFrameAfter(&Demo::DemoShelf::Open);
+        state.counters["open_mb"] = HeapMb() - before;
+        state.counters["closing_worst_ms"] = worstFrameAfter(&Demo::DemoShelf::Close);
+        state.counters["closed_mb"] = HeapMb() - before;
+    }
+}
+
+BENCHMARK_CAPTURE(LoadFind, Beach, "beach")->Iterations(81)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadFind, Examine, "examine")->Iterations(81)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenShelfOf500)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace Quillmarsh

@@ -1,0 +1,120 @@
+#include "Demo/Finds/FindFiles.h"
+#include "DisplayTest.h"
+#include "LookDev/Objects/LookDevObjectSeating.h"
+#include "Support/FileServer.h"
+
+namespace Quillmarsh::Demo {
+namespace {
+
+using Testing::Near;
+
+class Shelf : public DisplayTest {
+protected:
+    /// As the eye sees it.
+    Vec3 PlaceOf(const std::string& asset) const
+    {
+        return eye->Object().ToLocal(Scene::Find("Shelf " + asset)->Position());
+    }
+
+    void OpenWithSeven()
+    {
+        for (const char* asset : {"shell_clam_01", "shell_clam_02", "shell_clam_03", "stone_slate_01", "stone_slate_02",
+                                  "stone_slate_03", "driftwood_plank_01"})
+            Keep(asset);
+        shelf->Open();
+        Wait(2);
+    }
+};
+
+TEST_F(Shelf, ShowsTheNewestFirstAndSpringsBackFromAFlingPastEitherEnd)
+{
+    OpenWithSeven();
+    EXPECT_TRUE(Near(PlaceOf("driftwood_plank_01"), {-0.17f, 0.085f, 0.55f}));
+    EXPECT_TRUE(Near(PlaceOf("stone_slate_03"), {-0.17f, -0.085f, 0.55f}));
+    EXPECT_TRUE(Near(PlaceOf("shell_clam_01"), {0.34f, 0.085f, 0.55f}));
+
+    const SceneObject& plank = *Scene::Find("Shelf driftwood_plank_01");
+    const Vec3 size = LookDev::LookDevObjectSeating::BoundsIn(plank, plank.WorldToLocal())->Size();
+    EXPECT_NEAR(std::max(size.x, size.z), 0.12f, 1e-3f);
+
+    shelf->Drag({-100, 0});
+    Wait(4);
+    EXPECT_NEAR(PlaceOf("shell_clam_01").x, -0.17f, 1e-3f);
+    shelf->Drag({100, 0});
+    Wait(4);
+    EXPECT_NEAR(PlaceOf("shell_clam_01").x, 0.34f, 1e-3f);
+}
+
+TEST_F(Shelf, ATapNearAFindBringsItForwardAndAnyTapPutsItBack)
+{
+    OpenWithSeven();
+    std::vector<std::string> focused;
+    shelf->OnFocusChanged.Listen(*shelf, [&](const auto* entry) { focused.push_back(entry ? entry->asset : ""); });
+    const Vec2 at = eye->WorldToScreen(Scene::Find("Shelf stone_slate_02")->Position());
+
+    shelf->Tap(at + Vec2(0, 19));
+    shelf->Tap(at + Vec2(0, 17));
+    shelf->Zoom(0.1f);
+    Wait(2);
+    EXPECT_TRUE(Near(PlaceOf("stone_slate_02"), {0, 0, 0.17f}));
+    EXPECT_FLOAT_EQ(shelf->applier->examineDistance, 0.17f);
+    shelf->Tap({0, 0});
+    EXPECT_EQ(focused, (std::vector<std::string>{"stone_slate_02", ""}));
+}
+
+TEST_F(Shelf, CopiesShareOneModelAndClosingGivesEverythingBack)
+{
+    for (int i = 0; i < 20; ++i)
+        Keep("shell_whelk_01");
+    Keep("shell_unheard_of");
+    const ResourceCounts before = LiveResources;
+    const std::size_t objects = Scene::ObjectCount();
+
+    shelf->Open();
+    Wait(1);
+    EXPECT_EQ(shelf->ShelfCount(), 21);
+    EXPECT_EQ(Scene::Find("Shelf shell_unheard_of"), nullptr);
+    EXPECT_EQ(LiveResources.meshes, before.meshes + 1);
+
+    shelf->Close();
+    Wait(0.5f);
+    EXPECT_EQ(LiveResources.textures, before.textures);
+    EXPECT_EQ(Scene::ObjectCount(), objects);
+    EXPECT_EQ(PlayerCollection::Count(), 21);
+}
+
+TEST_F(Shelf, ClosingAnEmptyOneEndsTheBlur)
+{
+    shelf->Open();
+    Wait(0.5f);
+    EXPECT_FLOAT_EQ(shelf->applier->examineDistance, 0.55f);
+    shelf->Close();
+    Wait(0.5f);
+    EXPECT_EQ(shelf->applier->examineDistance, 0);
+}
+
+TEST_F(Shelf, ClosingWhileChoosingUnwindsInOrderAndStopsEveryDownload)
+{
+    const Testing::FileServer server(Testing::SourceFolder() / "tests/Fuzz/corpus/jpeg.glb");
+    const auto parts = [](const char* tier) { return Files::List(FindFiles::Cache() / tier, ".part").size(); };
+    BoxArrangement::Put(0, Keep("shell_boxed", server.Url("/stall")), 0);
+    Keep("shell_shelved", server.Url("/stall"));
+    shelf->Open();
+    shelf->OpenBox();
+    shelf->BeginPick(1);
+    ASSERT_EQ(parts("beach"), 1u);
+    ASSERT_EQ(parts("examine"), 1u);
+
+    std::string ended;
+    shelf->OnPickChanged.Listen(*shelf, [&](bool) { ended += "pick "; });
+    shelf->OnBoxChanged.Listen(*shelf, [&](bool) { ended += "box "; });
+    shelf->OnOpenChanged.Listen(*shelf, [&](bool) { ended += "shelf"; });
+    shelf->Close();
+    Wait(0.5f);
+    EXPECT_EQ(ended, "pick box shelf");
+    EXPECT_EQ(parts("beach") + parts("examine"), 0u);
+    EXPECT_TRUE(eye->Enabled());
+}
+
+}  // namespace
+}  // namespace Quillmarsh::Demo
