@@ -2,7 +2,6 @@
 #pragma shader "Hidden/Quillmarsh/Beach/FootprintStamp"
 #pragma pass Stamp cull=Off zwrite=Off ztest=Always colormask=GB
 
-#include "Beach/Tiles.glsl"
 #include "Engine/FullScreen.glsl"
 #include "Ground/PrintCode.glsl"
 

@@ -25,16 +25,14 @@ const float PrintMapDepth = 0.025;
 
 float AddPrint(inout Surface surface, View view, TileSpot spot, float wet)
 {
-    vec2 texel = spot.within * (_LD_TileTexels.x - 2.0) + 1.0;
-    Print print = DecodePrint(texelFetch(_LD_TileShore, ivec3(texel, spot.slot), 0).gb);
+    Print print = PrintAt(spot);
     if (print.depth == 0.0) return 0.0;
 
     // Feet splay a little, and a left one is a right one mirrored.
     float side = sign(print.depth);
     mat2 axes = PrintAxes(print.yaw + 0.09 * side) * mat2(side, 0.0, 0.0, 1.0);
-    vec2 offset = (fract(texel) - print.centre) * _LD_Tiles.x / (_LD_TileTexels.x - 2.0);
     float crumble = mix(0.005, 0.0015, wet) * surface.grain;
-    vec2 uv = (offset * axes + crumble + 0.012 * surface.rise) / PrintMapMetres + 0.5;
+    vec2 uv = (-print.centre * axes + crumble + 0.012 * surface.rise) / PrintMapMetres + 0.5;
     vec4 shape = Detail(_PrintMap, view, uv, PrintMapMetres);
 
     float depth = abs(print.depth) * mix(1.0, 0.7, wet) * mix(0.3, 1.0, surface.sandy);

@@ -2,6 +2,8 @@
 // each says which print lies over it, in two whole numbers that a 16-bit float keeps exactly, and the sand's shader
 // draws that print from a fine map.
 
+#include "Beach/Tiles.glsl"
+
 struct Print {
     vec2 centre;  // texels from the corner of the texel that holds the code; within 8 either way
     float yaw;    // radians
@@ -28,6 +30,16 @@ Print DecodePrint(vec2 code)
     float yaw = floor(abs(code.y) / DepthSteps);
     float depth = (abs(code.y) - yaw * DepthSteps) / (DepthSteps - 1.0);
     return Print(vec2(x, code.x - x * OffsetSteps) / StepsPerTexel, yaw * FullTurn / YawSteps, sign(code.y) * depth);
+}
+
+// The print that lies over a spot, with its centre in metres from there.
+Print PrintAt(TileSpot spot)
+{
+    float perTile = _LD_TileTexels.x - 2.0;
+    vec2 texel = spot.within * perTile + 1.0;
+    Print print = DecodePrint(texelFetch(_LD_TileShore, ivec3(texel, spot.slot), 0).gb);
+    print.centre = (print.centre - fract(texel)) * _LD_Tiles.x / perTile;
+    return print;
 }
 
 // An offset on the ground as a print's own: x to its right, y towards its toes.

@@ -172,7 +172,8 @@ vec4 SurfaceLayer(View view, Water water, Film film, float shadow)
     vec2 level = film.rise * (1.0 - smoothstep(0.0, 0.012, water.depth));
     float roughness = mix(film.roughness, 0.05, water.present);
     vec2 rise = level + water.ripples.rise + RainRise(view) * (1.0 - 2.0 * roughness);
-    vec4 mirror = Reflection(view, Ripples(rise, water.ripples.unseen), roughness, shadow) * mix(film.share, 1.0, water.present);
+    vec4 mirror = Reflection(view, Ripples(rise, water.ripples.unseen), roughness, shadow);
+    mirror *= min(mix(film.share, 1.0, water.present), 1.0 / mirror.a);
 
     float foam = Ablated(AblateFoam) ? 0.0 : FoamOpacity(view, water.pattern, water.wake.cover) * water.present;
     return Over(vec4(FoamColor(view, water, NormalOf(rise), shadow), 1.0) * foam, mirror);
