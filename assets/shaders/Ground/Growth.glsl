@@ -4,8 +4,8 @@
 #include "Water/Foam.glsl"
 
 #pragma property color _WeedColor 0.24 0.195 0.13 1
-#pragma property color _GrassColor 0.35 0.39 0.28 1
-#pragma property color _StrawColor 0.55 0.52 0.39 1
+#pragma property color _GrassColor 0.39 0.42 0.33 1
+#pragma property color _StrawColor 0.57 0.545 0.44 1
 
 const float GrowthFrom = 26.0;  // Metres inland.
 
@@ -15,7 +15,8 @@ void AddWrack(inout Surface surface, View view, Site site, vec4 patterns)
     const float MapMetres = 3.1;
     float above = (site.height - HighWaterMark) / site.slope + 0.45 * site.ragged + 1.5 * (patterns.x - 0.5);
     float drift = max(1.0 - abs(above - 0.9) / 0.6, 0.7 - abs(above - 2.9) / 0.8);
-    if (drift <= 0.0) return;
+    view = Needed(view, drift > 0.0);
+    if (drift < 1e-3) return;
 
     vec4 map = Detail(_FoamMap, view, Lay(view.local, MapMetres, Along), 1.5 * MapMetres);
     float share = drift * (0.12 + 0.16 * patterns.y + 0.9 * (map.w - 0.5)) * surface.sandy;
@@ -33,7 +34,7 @@ void AddGrass(inout Surface surface, View view, vec4 patterns, float inland, vec
     float vigour = smoothstep(GrowthFrom, GrowthFrom + 15.0, inland + 5.0 * (patterns.x - 0.5)) * (0.68 + 0.42 * patterns.z);
     float climb = max(view.toEye.y - dot(groundRise, view.toEye.xz), 0.07);
     vec2 fromTop = view.toEye.xz * (Tallest / climb);
-    float lod = log2(1.5 * view.pixel * float(textureSize(_FoamMap, 0).x) / MapMetres);
+    float lod = log2(1.5 * Needed(view, vigour > 0.0).pixel * float(textureSize(_FoamMap, 0).x) / MapMetres);
 
     // The tallest tussocks catch the ray first. Their tips are sunlit straw, their feet dark green.
     vec4 grass = vec4(0.0);
@@ -41,9 +42,9 @@ void AddGrass(inout Surface surface, View view, vec4 patterns, float inland, vec
         float level = (layer - 0.5) / Layers;
         vec4 map = textureLod(_FoamMap, Lay(view.local + fromTop * level, MapMetres, vec2(0.8, -0.6)), lod);
         float height = 2.0 * (0.45 * map.y + 1.1 * map.w + 0.75 * vigour - 1.32);
-        float hit = smoothstep(-0.08, 0.12, height - level) * min(8.0 * vigour, 1.0) * (1.0 - grass.a);
+        float hit = smoothstep(-0.2, 0.35, height - level + 0.3 * (map.x - 0.5)) * min(8.0 * vigour, 1.0) * (1.0 - grass.a);
         vec3 color = mix(_GrassColor.rgb, _StrawColor.rgb, clamp(0.3 * level + 0.5 * map.x + patterns.x - 0.55, 0.0, 1.0));
-        grass += vec4(color * mix(0.5, 1.15, level), 1.0) * hit;
+        grass += vec4(color * mix(0.55, 1.25, level), 1.0) * hit;
     }
     surface.albedo = surface.albedo * (1.0 - grass.a) + grass.rgb;
     surface.rise *= 1.0 - grass.a;

@@ -3,10 +3,11 @@
 #include "Engine/Mesh.glsl"
 #include "Ground/Fields.glsl"
 #include "Ground/View.glsl"
-#include "LookDev/Globals.glsl"
+#include "LookDev/Atmosphere.glsl"
 
 VARYING vec3 vFromEye;
 VARYING vec3 vProfile;
+VARYING vec4 vAir;
 VARYING vec2 vRise;  // per metre of x and z
 
 const float DunesFrom = 29.0;  // Metres inland; nobody walks this far.
@@ -42,6 +43,7 @@ void main()
     vFromEye = vec3(fromEye.x, height - _CameraPosition.y, fromEye.y);
     vProfile = vec3(profile.inland, profile.sediment, profile.height);
     vRise = dunes.yz - Sea * SlopeOfSediment(profile.sediment) * tilted;
+    vAir = AirTo(vec3(p.x, height, p.y), 1.0);
 #ifdef PASS_ShadowCaster
     gl_Position = WorldToClip(vec3(p.x, height, p.y));
 #else

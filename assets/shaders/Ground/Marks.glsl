@@ -26,7 +26,8 @@ const float PrintMapDepth = 0.025;
 float AddPrint(inout Surface surface, View view, TileSpot spot, float wet)
 {
     Print print = PrintAt(spot);
-    if (print.depth == 0.0) return 0.0;
+    view = Needed(view, print.depth != 0.0);
+    if (abs(print.depth) < 0.01) return 0.0;
 
     // Feet splay a little, and a left one is a right one mirrored.
     float side = sign(print.depth);

@@ -78,7 +78,7 @@ void main()
     AddGrain(surface, view, site, patterns);
     if (!Ablated(AblateRelief)) AddRelief(surface, view, site, patterns);
     if (!Ablated(AblateCracks)) AddWaterMarks(surface, view, site, patterns);
-    if (site.pebbles > 0.016 && !Ablated(AblateCobbles)) AddShingle(surface, view, site);
+    if (!Ablated(AblateCobbles)) AddShingle(surface, view, site);
     if (!Ablated(AblateColorVariation)) AddWrack(surface, view, site, patterns);
     AddGrass(surface, view, patterns, profile.inland, vRise);
     float wet = Soaked(view, site, surface, patterns);
@@ -93,6 +93,6 @@ void main()
         layer = LeftToGround(layer, underSea ? SeaShare(top, site) : 0.0);
         color = color * BedTint(top, water) * BedShade(top, water) * (1.0 - layer.a) + layer.rgb;
     }
-    outColor = vec4(ApplyAtmosphere(color, top.world), 1.0);
+    outColor = vec4(color * vAir.a + vAir.rgb, 1.0);
 }
 #endif

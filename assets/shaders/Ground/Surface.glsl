@@ -95,17 +95,20 @@ void AddShingle(inout Surface surface, View view, Site site)
 {
     const float FineMetres = 2.1, CoarseMetres = 7.0;
     const vec2 Heading = vec2(0.6, -0.8);
+    float share = clamp(1.25 * site.pebbles - 0.02, 0.0, 1.0);
+    view = Needed(view, share > 0.0);
+    if (share < 1e-4) return;
+
     vec2 uv = Lay(view.local, FineMetres, Heading);
     vec4 color = Detail(_GravelColorMap, view, uv, FineMetres);
     vec4 shape = Detail(_GravelShapeMap, view, uv, FineMetres);
-    vec4 coarse = Detail(_GravelColorMap, view, Lay(view.local, CoarseMetres, Heading.yx), 2.0 * CoarseMetres);
+    float far = smoothstep(7.0, 12.0, view.range);
+    vec4 coarse = Detail(_GravelColorMap, Needed(view, far > 0.0), Lay(view.local, CoarseMetres, Heading.yx), 2.0 * CoarseMetres);
 
     // The big stones show first. Where they are too small to see, the share tints the sand.
-    float share = clamp(1.25 * site.pebbles - 0.02, 0.0, 1.0);
     float stone = smoothstep(-0.04, 0.04, share * (0.35 + 1.3 * shape.z + share) - color.a - 0.04);
     float cover = mix(share, stone, Resolved(view, 0.025));
     vec3 albedo = color.rgb * color.rgb * mix(0.55, 1.1, shape.a);
-    float far = smoothstep(7.0, 12.0, view.range);
     albedo = mix(albedo, coarse.rgb * coarse.rgb * 0.9, 0.8 * far);
 
     surface.albedo = mix(surface.albedo, albedo, cover);

@@ -41,6 +41,14 @@ float Resolved(View view, float metres)
     return 1.0 - smoothstep(0.15 * metres, 0.6 * metres, Blur(view));
 }
 
+// A software rasteriser runs both sides of every branch. Where a layer is absent, this makes its maps be read at their
+// last level of one texel, which costs half as much and misses no cache.
+View Needed(View view, bool needed)
+{
+    view.pixel = needed ? view.pixel : 1e4;
+    return view;
+}
+
 // Takes map directions to the ground's; the map's u runs along `heading`.
 mat2 Turn(vec2 heading)
 {

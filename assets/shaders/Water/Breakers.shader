@@ -77,8 +77,8 @@ vec3 Body(View view, Water water)
     vec3 through = Transmittance(view, 0.65 * water.depth + 0.1);
     vec3 color = _BedColor.rgb * Daylight(view, 1.0) * through + DeepColor(view, 1.0) * (1.0 - Brightest(through));
     float backlit = max(dot(-view.toEye.xz, _LD_SunDir.xz), 0.0);
-    vec3 behind = 0.7 * _LD_SkyHorizon.rgb + SunLight() * (0.12 + 0.4 * backlit * backlit);
-    return 0.75 * color + behind * (_LD_WaterScatter.rgb * vec3(0.8, 0.8, 0.5) + vec3(0.04, 0.03, 0.01)) * (0.8 * vLook.z);
+    vec3 behind = 0.7 * _LD_SkyHorizon.rgb + SunLight() * (0.12 + 0.25 * backlit * backlit);
+    return 0.75 * color + behind * (_LD_WaterScatter.rgb * vec3(0.8, 0.8, 0.65) + vec3(0.03, 0.02, 0.015)) * (0.8 * vLook.z);
 }
 
 // Tumbling clots, each lit from above and shading the one below.

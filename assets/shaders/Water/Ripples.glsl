@@ -9,6 +9,7 @@
 struct Ripples {
     vec2 rise;
     float unseen;  // the variance of the slope that `rise` leaves out
+    vec2 swell;    // the slope of the long waves alone, in deviations
 };
 
 // The slope of waves of one size, in deviations. The map holds them at two moments a quarter of a cycle apart, so
@@ -30,7 +31,7 @@ Ripples RipplesAt(View view, vec2 carried, float depth, float stirred, float gus
     float wind = (0.6 + 0.8 * gusts) * (1.0 + 0.7 * _WR_Origin.z);
     float last = Ablated(AblateRipples) ? LongFrom : Shortest;
 
-    Ripples ripples = Ripples(vec2(0.0), 0.0);
+    Ripples ripples = Ripples(vec2(0.0), 0.0, vec2(0.0));
     vec2 heading = -Sea;
     for (float wavelength = Longest; wavelength > last && depth > 0.0; wavelength *= Shorter) {
         float small = 1.0 - smoothstep(0.4, 1.1, wavelength);
@@ -43,7 +44,9 @@ Ripples RipplesAt(View view, vec2 carried, float depth, float stirred, float gus
             break;
         }
         ripples.unseen += steepness * steepness * (1.0 - seen * seen);
-        ripples.rise += WaveSlope(small > 0.5 ? carried : view.local, wavelength, heading) * (steepness * seen);
+        vec2 slope = WaveSlope(small > 0.5 ? carried : view.local, wavelength, heading) * seen;
+        ripples.rise += slope * steepness;
+        ripples.swell += slope * step(LongFrom, wavelength);
         // Each size comes from another side of the wind.
         heading = normalize(reflect(heading, Along) + Along * (0.3 - 0.25 * small));
     }
@@ -60,7 +63,7 @@ vec2 RainRing(vec2 grid, uint seed)
     vec2 offset = fract(grid) - 0.35 - 0.3 * draws.xy;
     float radius = max(length(offset), 1e-3);
     float age = fract(time);
-    float wave = clamp((radius - 0.3 * age) * 14.0, -1.0, 1.0);
+    float wave = clamp((radius - 0.3 * age) * 16.0, -1.0, 1.0);
     return offset / radius * (sin(wave * 6.2831853) * (1.0 - wave * wave) * (1.0 - age) * step(draws.z, _LD_Rain.x));
 }
 
@@ -69,5 +72,5 @@ vec2 RainRise(View view)
     if (_LD_Rain.x <= 0.0) return vec2(0.0);
     const mat2 Askew = mat2(0.8, 0.6, -0.6, 0.8);
     vec2 grid = view.local / _LD_Rain.y;
-    return (RainRing(grid, 341u) + Askew * RainRing(0.6 * grid * Askew, 342u)) * (0.4 * _LD_Rain.w * Resolved(view, 0.6 * _LD_Rain.y));
+    return (RainRing(grid, 341u) + Askew * RainRing(0.6 * grid * Askew, 342u)) * (0.22 * _LD_Rain.w * Resolved(view, 0.6 * _LD_Rain.y));
 }

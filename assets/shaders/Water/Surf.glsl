@@ -36,7 +36,7 @@ Wave WaveAt(float number, float s)
     float lump = 0.7 * Noise1(s * 0.085 + 7.3 * number, 331u) + 0.3 * Noise1(s * 0.31 + 3.1 * number, 332u);
     float surf = _WR_Origin.z;
     bool leads = mod(number + 0.5, WavesPerCycle) < 1.0;
-    float height = (leads ? 0.34 : 0.2) * (1.0 + 0.33 * lump) * (1.0 + 1.1 * surf);
+    float height = (leads ? 0.34 : 0.2) * (1.0 + 0.5 * lump) * (1.0 + 1.1 * surf);
     float breaksAt = _LD_Bore.y * (leads ? 0.9 + 0.3 * lump + 0.35 * surf : 0.36 + 0.24 * lump + 0.5 * surf);
     return Wave(height, breaksAt);
 }

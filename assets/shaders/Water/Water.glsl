@@ -43,11 +43,11 @@ Water WaterAt(View view, Site site)
     // The water moves most at the front, and hardly at all beyond the surf.
     vec2 carried = view.local + Sea * (front * smoothstep(-9.0, 1.0, site.swash) * 0.85);
 
-    water.clouds = Detail(_FoamMap, view, Lay(site.swash < 8.0 ? carried : view.local, CloudMetres, vec2(0.6, 0.8)), 2.0 * CloudMetres).a;
+    water.clouds = Detail(_FoamMap, Needed(view, site.swash < front + 0.5), Lay(carried, CloudMetres, vec2(0.6, 0.8)), 2.0 * CloudMetres).a;
     float swash = site.swash + 0.45 * (water.clouds - 0.5);
     water.wake = WakeAt(site.s, swash, Blur(view));
     water.wake.cover *= 1.0 + 1.5 * (water.clouds - 0.5) * (1.0 - 0.6 * water.wake.cover);
-    water.pattern = FoamPattern(view, carried, floor(SwashPhase(site.s) - min(PassPhase(swash), position)));
+    water.pattern = FoamPattern(Needed(view, swash < front + 0.2), carried, floor(SwashPhase(site.s) - min(PassPhase(swash), position)));
 
     float behind = front - swash + 0.05 * (water.pattern.y + water.pattern.z - 1.0);
     water.behind = behind;
@@ -55,6 +55,10 @@ Water WaterAt(View view, Site site)
     water.depth = (max(_LD_TideLevel - site.height, 0.0) + _LD_Swash.w * clamp(behind, 0.0, SwashReach() + 1.0)) * water.present;
     float gusts = 0.5 + 0.5 * Noise2(vec2(site.s * 0.012, dot(view.world.xz, Sea) * 0.035 + 0.03 * _LD_Time), 351u);
     water.ripples = RipplesAt(view, carried, water.depth, water.wake.fresh, gusts);
+
+    // In a strong wind the steepest waves out at sea wear white caps.
+    float capped = dot(water.ripples.swell, -Sea) + 2.5 * (water.clouds - 0.5) + 1.5 * (gusts - 0.5);
+    water.wake.cover += smoothstep(3.0, 4.0, capped + 1.4 * _WR_Origin.z) * _WR_Origin.z * smoothstep(0.8, 1.6, water.depth);
 
     // The backwash is combed into streaks.
     float draining = smoothstep(0.0, 0.2, position - _LD_Swash.z) * water.present * smoothstep(-1.5, 0.3, swash);
@@ -97,7 +101,8 @@ float Caustics(View bed, Water water)
 {
     const float Metres = 4.2;
     float strength = smoothstep(-0.02, 0.16, water.depth) * water.present * (1.0 - 0.8 * min(water.wake.cover, 1.0));
-    if (strength <= 0.0 || Ablated(AblateCaustics)) return 1.0;
+    bed = Needed(bed, strength > 0.0);
+    if (strength < 1e-3 || Ablated(AblateCaustics)) return 1.0;
     vec2 at = bed.local + 0.25 * water.ripples.rise;
     vec2 drift = fract(_LD_Time * vec2(0.031, 0.023));
     float first = Detail(_FoamMap, bed, Lay(at, Metres, vec2(-0.96, 0.28)) - vec2(drift.x, 0.0), Metres).b;
@@ -171,9 +176,12 @@ vec4 SurfaceLayer(View view, Water water, Film film, float shadow)
 {
     vec2 level = film.rise * (1.0 - smoothstep(0.0, 0.012, water.depth));
     float roughness = mix(film.roughness, 0.05, water.present);
-    vec2 rise = level + water.ripples.rise + RainRise(view) * (1.0 - 2.0 * roughness);
-    vec4 mirror = Reflection(view, Ripples(rise, water.ripples.unseen), roughness, shadow);
+    vec2 rings = RainRise(view) * (1.0 - 2.0 * roughness);
+    vec2 rise = level + water.ripples.rise + rings;
+    vec4 mirror = Reflection(view, Ripples(rise, water.ripples.unseen, vec2(0.0)), roughness, shadow);
     mirror *= min(mix(film.share, 1.0, water.present), 1.0 / mirror.a);
+    // Under an even grey sky only this shows the rings from above.
+    mirror.rgb *= 1.0 - clamp(3.0 * dot(rings, view.toEye.xz), -0.6, 0.6);
 
     float foam = Ablated(AblateFoam) ? 0.0 : FoamOpacity(view, water.pattern, water.wake.cover) * water.present;
     return Over(vec4(FoamColor(view, water, NormalOf(rise), shadow), 1.0) * foam, mirror);
