@@ -17,7 +17,7 @@ float Soaked(View view, Site site, Surface surface, vec4 patterns)
     float ragged = _LD_Wet.y * (0.7 * site.ragged + 0.25 * (patterns.w - 0.5) - 0.25 * surface.dip + 0.3 * surface.grain);
     float beyond = site.swash + ragged - SwashReach() - _LD_Wet.x;
     float soft = _LD_Wet.w + 0.5 * Blur(view);
-    float damp = 0.45 * (1.0 - smoothstep(-0.5, 2.2, beyond + 1.2 * (0.5 - patterns.y)));
+    float damp = 0.62 * (1.0 - smoothstep(-0.7, 2.0, beyond + 1.5 * (0.5 - patterns.y)));
     return max(mix(1.0, damp, smoothstep(-soft, soft, beyond)), _LD_GlobalWet * (0.85 + 0.15 * patterns.y));
 }
 
@@ -38,7 +38,7 @@ vec3 LightGround(View view, Surface surface, float wet, float sun)
 {
     vec3 normal = NormalOf(vRise + surface.rise);
     // Water between the grains lets the light in deeper, so less comes back, and in a richer colour.
-    vec3 albedo = mix(surface.albedo, surface.albedo * (vec3(0.3, 0.3, 0.265) + 0.45 * surface.albedo), wet);
+    vec3 albedo = mix(surface.albedo, surface.albedo * (vec3(0.345, 0.325, 0.295) + 0.45 * surface.albedo), wet);
     // Loose grains throw light back towards the sun and hide it in their own shadows from the far side.
     float backwards = 1.0 + 0.2 * (1.0 - wet) * dot(view.toEye.xz, _LD_SunDir.xz);
     // A slope in its own shade is still lit by the sunny one that faces it.
@@ -52,7 +52,7 @@ vec3 LightGround(View view, Surface surface, float wet, float sun)
 Film FilmOn(Site site, Surface surface, float wet)
 {
     float puddles = _LD_GlobalWet * (0.25 + 0.6 * _LD_Rain.x);
-    float saturated = 0.75 * (1.0 - smoothstep(0.2, 1.1, site.swash / SwashReach()));
+    float saturated = 0.75 * (1.0 - smoothstep(0.45, 1.35, site.swash / SwashReach()));
     float standing = max(max(Sheen(site.swash, site.s), saturated), puddles);
     float mirror = smoothstep(0.15, 0.85, standing + 0.3 * surface.dip * (1.0 - standing) * min(4.0 * standing, 1.0));
     return Film(wet * wet * mix(0.4, 1.25, mirror), mix(0.36, 0.06, mirror),
@@ -78,14 +78,14 @@ void main()
     AddGrain(surface, view, site, patterns);
     if (!Ablated(AblateRelief)) AddRelief(surface, view, site, patterns);
     if (!Ablated(AblateCracks)) AddWaterMarks(surface, view, site, patterns);
-    if (!Ablated(AblateCobbles)) AddShingle(surface, view, site);
+    if (!Ablated(AblateCobbles)) AddShingle(surface, view, site, profile.inland);
     if (!Ablated(AblateColorVariation)) AddWrack(surface, view, site, patterns);
-    AddGrass(surface, view, patterns, profile.inland, vRise);
+    AddGrass(surface, view, site, patterns, profile.inland, vRise);
     float wet = Soaked(view, site, surface, patterns);
     float trodden = AddMarks(surface, view, wet);
 
     float shadow = Ablated(AblateShadows) ? 1.0 : SunShadow(view.world, NormalOf(vRise));
-    vec3 color = LightGround(view, surface, wet * (1.0 - 0.3 * smoothstep(0.0, 0.2, water.depth)), shadow * Caustics(view, water));
+    vec3 color = LightGround(view, surface, wet * (1.0 - 0.5 * smoothstep(0.0, 0.25, water.depth)), shadow * Caustics(view, water));
     color += _LD_Bio.rgb * (0.12 * _LD_Bio.w * trodden * wet * wet * (1.0 + surface.grain));
 
     if (!Ablated(AblateWater)) {

@@ -64,13 +64,13 @@ void AddRelief(inout Surface surface, View view, Site site, vec4 patterns)
     vec4 fine = 2.0 * Detail(_ReliefMap, view, Lay(bent, metres, _RippleDir), metres) - 1.0;
 
     float weathered = Weathered(site);
-    float submerged = smoothstep(-0.8, -2.8, site.swash + 0.5 * site.ragged);
+    float submerged = smoothstep(0.8, 2.8, 0.5 * site.ragged - site.swash);
     float ripples = weathered * smoothstep(-0.15, 0.8, patterns.z) + submerged * mix(0.55, 1.0, patterns.z);
     float lumps = mix(0.07, 0.85, weathered) * (1.0 - 0.7 * ripples);
     surface.rise += Turn(_RippleDir) * (vec2(0.45 * ripples * fine.x, 0.0) + lumps * fine.zw) +
                     Turn(BroadHeading) * broad.zw * mix(0.04, 0.26, weathered);
     // Dark grains gather in the troughs.
-    surface.albedo *= 1.0 + ripples * fine.y * (0.04 + 0.09 * patterns.y + 0.08 * submerged);
+    surface.albedo *= 1.0 + ripples * fine.y * (0.04 + 0.09 * patterns.y + 0.14 * submerged);
     surface.dip = 2.0 * (fine.z + broad.w);
 }
 
@@ -91,11 +91,11 @@ void AddWaterMarks(inout Surface surface, View view, Site site, vec4 patterns)
 }
 
 // The gravel between the real pebbles, and beyond them the same map writ large in their place.
-void AddShingle(inout Surface surface, View view, Site site)
+void AddShingle(inout Surface surface, View view, Site site, float inland)
 {
     const float FineMetres = 2.1, CoarseMetres = 7.0;
     const vec2 Heading = vec2(0.6, -0.8);
-    float share = clamp(1.25 * site.pebbles - 0.02, 0.0, 1.0);
+    float share = clamp(1.25 * site.pebbles - 0.02, 0.0, 1.0) * (1.0 - smoothstep(26.0, 38.0, inland));
     view = Needed(view, share > 0.0);
     if (share < 1e-4) return;
 

@@ -61,6 +61,12 @@ vec2 Lay(vec2 local, float metres, vec2 heading)
     return local * Turn(round(heading * (AnchorSpacing / metres)) / AnchorSpacing);
 }
 
+// The same for a map that is longer one way than the other.
+vec2 Lay(vec2 local, vec2 metres, vec2 heading)
+{
+    return vec2(Lay(local, metres.x, heading).x, Lay(local, metres.y, heading).y);
+}
+
 // A map laid by Lay, at the mip level that the view calls for.
 vec4 Detail(sampler2D map, View view, vec2 uv, float metres)
 {

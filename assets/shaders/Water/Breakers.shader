@@ -14,6 +14,7 @@
 
 VARYING vec3 vFromEye;
 VARYING vec3 vNormal;
+VARYING vec2 vHeap;  // -1 in a hollow of the white water to 1 on a heap, and 1 at the wave's foot
 VARYING vec4 vLook;  // white water, spray, thinness and opacity, each from 0 to about 1
 VARYING vec4 vPlace;  // swash distance, metres above the sea, and a point that rolls with the white water
 
@@ -53,14 +54,19 @@ void main()
     float white = max(section.bore * smoothstep(-0.7, -0.05, across), 1.3 * section.curl * exp(-(across + 0.02) * (across + 0.02) / 0.012));
 
     // Where the lip lands, the crest is drawn up into a sheet that is torn to spray.
-    float splash = section.bore * mix(1.0, 0.45, section.bore) * (1.0 + 0.6 * tumble);
-    point.y += 0.8 * section.height * splash * atCrest;
+    float splash = section.bore * mix(1.0, 0.45, section.bore) * (1.0 + 0.6 * tumble) * smoothstep(0.1, 0.24, section.height);
+    point.y += 0.6 * section.height * splash * atCrest;
 
-    vec2 ground = crest - Sea * point.x;
+    // No crest is straight or level.
+    float unbroken = 1.0 - section.bore;
+    point.y *= 1.0 + 0.22 * unbroken * Noise2(vec2(s * 0.7 + number, 0.6 * (point.x - _LD_Time)), 362u);
+    vec2 ground = crest - Sea * (point.x + 0.5 * unbroken * Noise1(s * 0.23 + 5.0 * number, 363u));
     vFromEye = vec3(ground.x, _LD_TideLevel + point.y - _CameraPosition.y, ground.y);
     vNormal = vec3(Sea.x * tangent.y, abs(tangent.x), Sea.y * tangent.y);
-    vLook = vec4(white, atCrest * min(3.0 * splash, 1.0), share * share * section.steep * (1.0 - section.bore), point.y / 0.1);
-    vPlace = vec4(point.x - metresOut - CrestToFoam, point.y, s + 3.7 * number, point.x - point.y * smoothstep(-0.15, 0.0, across) - 0.7 * _LD_Time);
+    float sideOn = 1.0 - smoothstep(0.12, 0.28, -vFromEye.y / length(vFromEye));
+    vHeap = vec2(tumble * section.bore, across);
+    vLook = vec4(white, atCrest * min(3.0 * splash, 1.0) * sideOn, share * share * section.steep * (1.0 - section.bore), point.y / 0.1);
+    vPlace = vec4(point.x - metresOut - CrestToFoam, point.y, s + 3.7 * number, point.x + sign(across) * 0.7 * (1.0 - share) * section.height - 0.7 * _LD_Time);
     gl_Position = EyeToClip(vFromEye);
 }
 #elif defined(PASS_SRPDefaultUnlit)
@@ -78,25 +84,26 @@ vec3 Body(View view, Water water)
     vec3 color = _BedColor.rgb * Daylight(view, 1.0) * through + DeepColor(view, 1.0) * (1.0 - Brightest(through));
     float backlit = max(dot(-view.toEye.xz, _LD_SunDir.xz), 0.0);
     vec3 behind = 0.7 * _LD_SkyHorizon.rgb + SunLight() * (0.12 + 0.25 * backlit * backlit);
-    return 0.75 * color + behind * (_LD_WaterScatter.rgb * vec3(0.8, 0.8, 0.65) + vec3(0.03, 0.02, 0.015)) * (0.8 * vLook.z);
+    return 0.85 * color + behind * (_LD_WaterScatter.rgb * vec3(0.8, 0.8, 0.65) + vec3(0.03, 0.02, 0.015)) * (0.8 * vLook.z);
 }
 
 // Tumbling clots, each lit from above and shading the one below.
 vec4 WhiteWater(View view, Water water, vec3 normal)
 {
-    const float Metres = 5.5;
+    const float Metres = 4.5;
     vec2 uv = vPlace.zw / Metres;
     vec4 here = Detail(_FoamMap, view, uv, Metres);
     vec4 above = Detail(_FoamMap, view, uv - vec2(0.0, 0.025 / Metres), Metres);
-    float clots = 0.5 * here.y + 0.15 * here.x + 1.2 * here.w - 0.925;
+    float clots = 0.45 * here.y + 0.2 * here.x + 1.2 * here.w + 0.25 * water.pattern.z - 1.05;
     float relief = 0.3 * (here.y - above.y) + 1.3 * (here.w - above.w);
 
     water.pattern.y = here.y;
     water.wake.fresh = 1.0;
-    float open = clamp(0.72 + 0.9 * vPlace.y + 0.55 * clots + relief + 0.3 * vLook.y, 0.3, 1.15);
-    vec3 lit = FoamColor(view, water, normalize(normal + vec3(0.0, 1.0, 0.0)), open * open) * (0.4 + 0.7 * open);
+    float open = clamp(0.66 + 0.7 * vPlace.y + 0.13 * vHeap.x + 0.45 * clots + relief + 0.3 * vLook.y, 0.3, 1.05);
+    vec3 lit = FoamColor(view, water, normalize(normal + vec3(0.0, 1.0, 0.0)), open * open) * (0.5 + 0.55 * open);
+    lit *= mix(vec3(0.8, 0.95, 0.88), vec3(1.0), smoothstep(0.3, 0.8, open));
     float white = smoothstep(0.35, 0.7, min(vLook.x, 0.95) + clots * min(3.0 * vLook.x, 1.0));
-    float torn = smoothstep(-0.1, 0.1, 0.62 + 0.9 * clots - max(vLook.y, 1.4 - vPlace.y / 0.025)) * min(20.0 * vLook.w, 1.0);
+    float torn = smoothstep(-0.1, 0.1, 0.62 + 0.9 * clots - max(vLook.y, 2.3 * vHeap.y - 0.95)) * min(40.0 * vLook.w, 1.0);
     return vec4(lit, 1.0) * (Ablated(AblateFoam) ? 0.0 : white * torn);
 }
 
@@ -112,7 +119,7 @@ void main()
     const float Slope = 0.07;
     Water water = WaterAt(view, Site(dot(view.world.xz, Along), _LD_TideLevel + Slope * vPlace.x, Slope, vPlace.x, 0.0, 0.0, 0.0));
     vec3 body = Body(view, water) * (1.0 + 1.6 * dot(water.ripples.rise, Sea) + 0.5 * (water.clouds - 0.5));
-    water.ripples.rise = 1.5 * water.ripples.rise - normal.xz / max(normal.y, 0.5);
+    water.ripples.rise = 2.2 * water.ripples.rise - 0.62 * normal.xz / max(normal.y, 0.5);
     vec4 layer = Over(SurfaceLayer(view, water, NoFilm, 1.0), vec4(body, 1.0)) * (1.0 - smoothstep(0.1, 0.35, vLook.y));
     outColor = ThroughAir(Over(WhiteWater(view, water, normal), layer * smoothstep(0.0, 1.0, vLook.w)), view.world);
 }

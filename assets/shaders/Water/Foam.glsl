@@ -47,7 +47,7 @@ vec3 FoamPattern(View view, vec2 carried, float wave)
 {
     const float CellsPerMap = 36.0, BubbleMetres = 1.15;
     float metres = CellsPerMap / _LD_Foam.y;
-    vec2 uv = Lay(carried, metres, Sea) * vec2(0.875, 1.0) + fract(wave * vec2(0.618, 0.414));
+    vec2 uv = Lay(carried, metres * vec2(1.15, 1.0), Sea) + fract(wave * vec2(0.618, 0.414));
     vec2 bubbles = Detail(_FoamMap, view, Lay(carried, BubbleMetres, vec2(0.6, 0.8)), 1.5 * BubbleMetres).xy;
     return vec3(Detail(_FoamMap, view, uv, 1.3 * metres).xy, 0.5 * (bubbles.x + bubbles.y));
 }

@@ -74,7 +74,7 @@ vec3 Transmittance(View view, float depth)
     vec4 deep = _LD_Bore.z > 0.5 ? _LD_WaterDeep : Sheltered;
     float bentUp = sqrt(1.0 - (1.0 - view.toEye.y * view.toEye.y) / (1.33 * 1.33));
     float turbid = min(depth, deep.w);
-    float murk = 0.45 * depth * depth;
+    float murk = 0.35 * depth * depth;
     return exp(-(_LD_WaterAbsorb.rgb * turbid + deep.rgb * (depth - turbid) + murk) * (1.1 + 1.0 / bentUp));
 }
 
@@ -93,7 +93,7 @@ vec3 BedTint(View view, Water water)
 // Metres by which the ripples shift the bed.
 vec2 Refraction(Water water)
 {
-    return water.ripples.rise * 0.45 * min(water.depth, 0.6);
+    return water.ripples.rise * 0.22 * min(water.depth, 0.6);
 }
 
 // The sunlight on the bed, 1 on average: two nets of bright lines that cross.
@@ -103,11 +103,11 @@ float Caustics(View bed, Water water)
     float strength = smoothstep(-0.02, 0.16, water.depth) * water.present * (1.0 - 0.8 * min(water.wake.cover, 1.0));
     bed = Needed(bed, strength > 0.0);
     if (strength < 1e-3 || Ablated(AblateCaustics)) return 1.0;
-    vec2 at = bed.local + 0.25 * water.ripples.rise;
+    vec2 at = bed.local + 0.08 * water.ripples.rise;
     vec2 drift = fract(_LD_Time * vec2(0.031, 0.023));
     float first = Detail(_FoamMap, bed, Lay(at, Metres, vec2(-0.96, 0.28)) - vec2(drift.x, 0.0), Metres).b;
     float second = Detail(_FoamMap, bed, Lay(at, 1.4 * Metres, vec2(-0.6, 0.8)) - vec2(drift.y, 0.0), 1.4 * Metres).b;
-    return mix(1.0, 2.0 * (first + second), strength * smoothstep(0.1, 0.9, water.clouds));
+    return mix(1.0, 2.0 * (first + second), strength * smoothstep(0.0, 0.8, water.clouds));
 }
 
 // What else the water does to the bed's light: ripples gather and spread it, and foam shades it.
@@ -115,7 +115,7 @@ float BedShade(View view, Water water)
 {
     float foam = Ablated(AblateFoam) ? 0.0 : smoothstep(-0.35, 0.1, FoamThickness(water.pattern, water.wake.cover)) * min(2.0 * water.wake.cover, 1.0);
     float underLip = smoothstep(-0.045, 0.0, water.behind) * Resolved(view, 0.1);
-    return (1.0 - 0.26 * foam * underLip) * (1.0 + 1.5 * dot(water.ripples.rise, vec2(0.9, 0.45)) * (1.0 - min(2.0 * water.depth, 0.7)));
+    return (1.0 - 0.26 * foam * underLip) * (1.0 + 1.5 * dot(water.ripples.rise, vec2(0.9, 0.45)) * (1.0 - min(4.0 * water.depth, 0.85)));
 }
 
 // What falls on level water.
@@ -129,6 +129,15 @@ vec3 Daylight(View view, float shadow)
 vec3 DeepColor(View view, float shadow)
 {
     return _LD_WaterScatter.rgb * Daylight(view, shadow) * 0.26;
+}
+
+// The sun's highlight on waves too small to see is not an even glow but a crowd of flashes; this is 1 on average.
+float Twinkle(View view)
+{
+    vec2 onSky = vec2(0.33 * (view.toEye.x * _LD_SunDir.z - view.toEye.z * _LD_SunDir.x), 0.7 * view.toEye.y) / PixelAngle();
+    float drift = mod(2.5 * _LD_Time, 1024.0);
+    float flash = (1.0 + Noise2(onSky + drift, 371u)) * (1.0 + Noise2(0.8 * onSky - drift, 372u));
+    return 0.2 + 0.55 * flash * flash;
 }
 
 // The sky, the sun and the torch in the surface (rgb), and how much of what lies beneath that hides (a).
@@ -151,14 +160,14 @@ vec4 Reflection(View view, Ripples ripples, float roughness, float shadow)
     vec3 normal = NormalOf(ripples.rise);
     vec3 toTorch;
     vec3 torch = TorchBeam(view.world, toTorch);
-    vec3 glints = SunSpecular(normal, view.toEye, lobe, 0.02) * shadow + torch * Highlight(normal, view.toEye, toTorch, max(lobe, 0.25), 0.02);
+    vec3 glints = SunSpecular(normal, view.toEye, lobe, 0.02) * (shadow * mix(1.0, Twinkle(view), min(700.0 * ripples.unseen, 1.0))) + torch * Highlight(normal, view.toEye, toTorch, max(lobe, 0.25), 0.02);
     return vec4(sky * fresnel + glints / (1.0 + 0.25 * Luminance(glints)), fresnel);
 }
 
 vec3 FoamColor(View view, Water water, vec3 normal, float shadow)
 {
     // Light wanders far inside foam, so its shading is soft.
-    vec3 sun = SunLight() * (shadow * clamp(0.75 * dot(normal, _LD_SunDir.xyz) + 0.16, 0.0, 1.0));
+    vec3 sun = SunLight() * (shadow * clamp(0.62 * dot(normal, _LD_SunDir.xyz) + 0.2, 0.0, 1.0));
     vec3 fill = mix(FillLight(normal), Luminance(FillLight(normal)) * vec3(0.97, 1.02, 0.98), 0.5);
     vec3 lit = (1.3 * fill + sun + TorchLight(view.world, normal)) * (0.4 + 0.17 * water.pattern.y + 0.2 * water.pattern.z);
     float sparks = 0.3 + water.pattern.y * water.pattern.y * 1.4;
@@ -176,12 +185,12 @@ vec4 SurfaceLayer(View view, Water water, Film film, float shadow)
 {
     vec2 level = film.rise * (1.0 - smoothstep(0.0, 0.012, water.depth));
     float roughness = mix(film.roughness, 0.05, water.present);
-    vec2 rings = RainRise(view) * (1.0 - 2.0 * roughness);
+    vec2 rings = RainRise(view) * (1.0 - 1.5 * roughness);
     vec2 rise = level + water.ripples.rise + rings;
     vec4 mirror = Reflection(view, Ripples(rise, water.ripples.unseen, vec2(0.0)), roughness, shadow);
     mirror *= min(mix(film.share, 1.0, water.present), 1.0 / mirror.a);
     // Under an even grey sky only this shows the rings from above.
-    mirror.rgb *= 1.0 - clamp(3.0 * dot(rings, view.toEye.xz), -0.6, 0.6);
+    mirror.rgb *= 1.0 - clamp(6.0 * dot(rings, view.toEye.xz), -0.9, 0.7);
 
     float foam = Ablated(AblateFoam) ? 0.0 : FoamOpacity(view, water.pattern, water.wake.cover) * water.present;
     return Over(vec4(FoamColor(view, water, NormalOf(rise), shadow), 1.0) * foam, mirror);

@@ -52,8 +52,8 @@ vec4 Found(vec2 p) { Print print = PrintAt(FindTile(p)); return vec4(p + print.c
 TEST_F(FootprintsTest, WalkingLeavesAlternatePrintsAndJumpingNone)
 {
     std::vector<Vec4> made;
-    const Connection watch = prints->PrintMade.Connect(
-        [&](Vec3 pos, float yaw, float side) { made.emplace_back(Flat(pos), yaw, side); });
+    const Connection watch =
+        prints->PrintMade.Connect([&](Vec3 pos, float yaw, float side) { made.emplace_back(Flat(pos), yaw, side); });
     for (const float x : {-20.0f, -19.7f, -10.0f, -9.8f, -9.6f, -9.6f, -9.4f, -9.2f}) {
         prints->walker->SetPosition({x, 0, 5});
         Step();
@@ -124,8 +124,8 @@ TEST_F(FootprintsTest, TakesOnlyWholeSoundAndLivingRecordsOfOthers)
     constexpr float Endless = std::numeric_limits<float>::infinity();
     const Vec2 wet = Shore(0, 0.5f);
     const std::pair<std::vector<float>, std::size_t> cases[] = {
-        {{-9, 0, 0, 1, 0, -9, 1, 0, 1}, 1}, {{-9, 0, 0, 1, -5}, 1},  {{-9, 0, 0, 1, 240}, 0},
-        {{wet.x, wet.y, 0, 1, 10}, 0},      {{Nan, 0, 0, 1, 0}, 0},  {{-9, 0, Endless, 1, 0, -9, 0, 0, 0, 0}, 1},
+        {{-9, 0, 0, 1, 0, -9, 1, 0, 1}, 1}, {{-9, 0, 0, 1, -5}, 1}, {{-9, 0, 0, 1, 240}, 0},
+        {{wet.x, wet.y, 0, 1, 10}, 0},      {{Nan, 0, 0, 1, 0}, 0}, {{-9, 0, Endless, 1, 0, -9, 0, 0, 0, 0}, 1},
         {{-9, 0, 0, 1, -Endless}, 0},
     };
     for (const auto& [flat, taken] : cases) {

@@ -93,8 +93,9 @@ TEST_F(GroundTilesTest, TheDrawnSwashKeepsTheGamesClock)
     std::vector<Vec4> shares;
     for (int i = 0; i < 20; ++i)
         shares.emplace_back(i * 0.05f);
-    const auto drawn = Testing::EvaluateOnGpu(R"(#include "Beach/Swash.glsl")",
-                                              "vec4(SwashPhase(900.0 * v.x), Reach(v.x), CoverPhase(v.x), LeavePhase(v.x))", shares);
+    const auto drawn =
+        Testing::EvaluateOnGpu(R"(#include "Beach/Swash.glsl")",
+                               "vec4(SwashPhase(900.0 * v.x), Reach(v.x), CoverPhase(v.x), LeavePhase(v.x))", shares);
     for (std::size_t i = 0; i < shares.size(); ++i) {
         const float x = shares[i].x;
         const Vec4 expected(clock.Phase(900 * x), clock.Reach(x), clock.CoverPhase(x), clock.LeavePhase(x));

@@ -23,8 +23,8 @@ TEST_F(DemoGroundTest, WalkingEndsAtDeepWaterAtTheBackBeachAndAtRock)
         float s, inland, tide;
         bool walkable;
     } cases[] = {
-        {0, -5, 0, true},   {0, -7.5f, 0, false}, {0, -5, 0.3f, false}, {0, 24, 0, true},
-        {0, 26, 0, false},  {-300, 24, 0, true},  {-300, 28, 0, false}, {-300, 400, 0, false},
+        {0, -5, 0, true},  {0, -7.5f, 0, false}, {0, -5, 0.3f, false}, {0, 24, 0, true},
+        {0, 26, 0, false}, {-300, 24, 0, true},  {-300, 28, 0, false}, {-300, 400, 0, false},
     };
     for (const auto& [s, inland, tide, walkable] : cases) {
         BeachFunction::TideLevel = tide;
