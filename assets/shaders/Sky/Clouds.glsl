@@ -11,7 +11,7 @@ const float CloudDepth = 0.6;
 const float CirrusHeight = 6.0;
 const float CloudMapSpan = 15.0;
 const float PuffMapSpan = 2.4;
-const vec2 Shear = vec2(0.25, -0.2);  // The wind leans the heaps over.
+const vec2 Shear = vec2(0.17, -0.13);  // The wind leans the heaps over.
 const int CloudSteps = 40;
 const float Opaque = 0.96;
 
@@ -67,10 +67,12 @@ vec4 TraceHeaps(vec3 direction)
     float gap = 0.15 * CheapPower(max(dot(direction, _LD_SkyDiscDir.xyz), 0.0), 200.0) * (1.0 - _LD_Clouds.x);
     float opacity = 0.0;
     float met = 0.0;
-    float km = 0.5 * shortest;
+    // Neighbouring texels take rungs in between, so that they do not show as slices.
+    float km = shortest * (0.25 + 0.5 * mod(floor(gl_FragCoord.x) + floor(gl_FragCoord.y), 2.0));
     for (int i = 0; i < CloudSteps && km < through && opacity < Opaque; ++i) {
         float depth = CloudField(start + perKm * km, lod) - gap;
-        float stride = shortest + max(-depth, 0.0) * min(1.2 * through, 3.0);
+        // Whole multiples keep the samples on the same rungs, or a cloud's edge would seethe as it drifts.
+        float stride = shortest * (1.0 + floor(max(-depth - 0.02, 0.0) * min(through, 2.5) / shortest));
         float seen = (1.0 - opacity) * (1.0 - exp(-smoothstep(0.0, edge, depth) * stride * 13.0));
         opacity += seen;
         met += seen * km;

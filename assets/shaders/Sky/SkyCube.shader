@@ -6,9 +6,10 @@
 #pragma pass Face cull=Off zwrite=Off ztest=Always
 
 #include "Engine/FullScreen.glsl"
-#include "Sky/Clouds.glsl"
 
 #ifdef FRAGMENT
+#include "Sky/Clouds.glsl"
+
 uniform int _SkyCubeFace;
 uniform float _SkyCubeSize;
 out vec4 outColor;
