@@ -31,7 +31,7 @@ vec2 CloudTravel()
 float CloudField(vec3 p, float lod)
 {
     float heap = textureLod(_CloudMap, (p.xz + p.y * Shear) / CloudMapSpan, 0.0).r;
-    vec4 slices = max(1.0 - abs(fract(p.y * 1.3 - vec4(0.0, 0.25, 0.5, 0.75) + 0.5) - 0.5) * 4.0, 0.0);
+    vec4 slices = max(1.0 - abs(fract(p.y * 1.9 - vec4(0.0, 0.25, 0.5, 0.75) + 0.5) - 0.5) * 4.0, 0.0);
     float puff = dot(textureLod(_PuffMap, (p.xz + p.y * Shear) / PuffMapSpan, lod) - 0.5, slices);
     float threshold = mix(0.76, 0.1, _LD_Clouds.x * (0.6 + 0.4 * _LD_Clouds.x));
     float dome = 0.26 * p.y * p.y + 0.8 * max(0.12 - p.y, 0.0);

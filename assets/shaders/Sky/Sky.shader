@@ -24,7 +24,9 @@ void main()
     vec3 above = vec3(direction.x, max(direction.y, 0.0), direction.z);
 
 #ifdef LD_SKY_CUBE
-    vec4 clouds = CubeClouds(above);
+    // Two taps a texel apart even out the chequer in which the clouds were traced.
+    vec3 halfTexel = vec3(0.0, 0.9 / (SkyCubeStretch * float(textureSize(_LD_SkyCube, 0).x)), 0.0);
+    vec4 clouds = 0.5 * (CubeClouds(above + halfTexel) + CubeClouds(above - halfTexel));
 #else
     vec4 clouds = _LD_Clouds.x > 0.0 ? TraceClouds(above) : vec4(0.0);
 #endif
