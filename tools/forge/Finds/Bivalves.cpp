@@ -37,6 +37,8 @@ float ScallopFan(float angle)
 
 }  // namespace
 
+/// Ringed, with a deeper step for each winter. Inside are two muscle scars, the line of the mantle between them, a
+/// stain at the hind end and the hinge's teeth. The second copy is the other valve.
 Piece Clam(Copy copy)
 {
     const Vec2 size = copy.Pick<Vec2>({46, 44}, {-50, 41}, {39, 39});
@@ -60,7 +62,7 @@ Piece Clam(Copy copy)
                       .columns = 36};
     const Vec3 shift = copy.Shift();
     const Vec3 ground = Rgb(copy.Pick(0xE0D3B8, 0xCDBCA4, 0xD9D6CC)),
-               band = Rgb(copy.Pick(0xA47E52, 0x7A5E52, 0x66707A));
+               band = Rgb(copy.Pick(0x98805E, 0x7A5E52, 0x66707A));
 
     const auto back = [=](const Spot& spot, ValveSpot at) {
         const float lines = GrowthLines(at, 26, shift), drift = 0.004f * Noise(at.round * 25, at.age * 9);
@@ -71,6 +73,9 @@ Piece Clam(Copy copy)
         coat.Tint(band, 0.75f * Ramp(-0.25f, 0.55f, Fractal({at.age * 8 + shift.y, at.round * 1.5f, 0.5f}, 3, 0.7f)) +
                             0.3f * lines);
         coat.Tint(band * 0.75f, 0.5f * Ramp(0.75f, 0.95f, winter));
+        const float threads = Noise(at.round * 260, at.age * 14) * at.age;
+        coat.color *= 0.97f + 0.08f * threads;
+        coat.relief += 0.035f * threads;
         if (copy.number == 1)
             coat.Tint(band * 0.8f, 0.55f * at.age * Ramp(0.05f, 0.35f, Noise(at.round * 26, at.age * 1.5f)));
         Silt(coat, spot.position + shift, 0.7f * Ramp(0.3f, 0, ring) * at.age);
@@ -98,6 +103,7 @@ Piece Clam(Copy copy)
     return PaintedValve(valve, copy, back, within);
 }
 
+/// A blue shell under a black skin, lined with pearl.
 Piece Mussel(Copy copy)
 {
     const Vec2 size = copy.Pick<Vec2>({62, 62}, {-66, 72}, {56, 53});
@@ -159,6 +165,7 @@ Piece Mussel(Copy copy)
     return piece;
 }
 
+/// Fluted and ragged, built of plates that overlap like tiles; chalk and pearl inside, with one dark scar.
 Piece Oyster(Copy copy)
 {
     const Vec2 size = copy.Pick<Vec2>({80, 84}, {98, 72}, {-78, 94});
@@ -234,6 +241,7 @@ Piece Oyster(Copy copy)
     return PaintedValve(valve, copy, back, within);
 }
 
+/// A ribbed fan between two ears, with its pigment laid down in bands, rays or flecks.
 Piece Scallop(Copy copy)
 {
     const float size = copy.Pick(66.0f, 56.0f, 74.0f);

@@ -21,16 +21,16 @@ Coat Limestone(Vec3 p, Vec3 color)
 /// on.
 float Septa(const Maze& maze, Vec2 place, float perUnit)
 {
-    const float sitesPerUnit = perUnit / 4;
-    const Vec2 grid = place * sitesPerUnit, along = maze.Along(place);
-    Vec2 phasor(0);
+    constexpr float PlatesPerSite = 4;
+    const Vec2 grid = place * perUnit / PlatesPerSite, along = maze.Along(place);
+    float sum = 0, power = 0;
     for (const Vec2 step : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
-        const Vec2 offset = grid - floor(grid) - step;
-        const float phase = Tau * 4 * dot(offset, along);
-        phasor.x += Bump(offset.x, 1) * Bump(offset.y, 1) * std::cos(phase);
-        phasor.y += Square(Bump(offset.x, 1) * Bump(offset.y, 1));
+        const Vec2 offset = fract(grid) - step;
+        const float weight = Bump(offset.x, 1) * Bump(offset.y, 1);
+        sum += weight * std::cos(Tau * PlatesPerSite * dot(offset, along));
+        power += Square(weight);
     }
-    return Clamp(phasor.x / std::sqrt(phasor.y), -1, 1);
+    return Clamp(sum / std::sqrt(power), -1, 1);
 }
 
 /// The heading, near the wanted one, that leads into the most open water.
@@ -64,6 +64,7 @@ Limb Arm(Vec3 from, Vec3 heading, float length, Vec2 radii, SeededRandom& random
 
 }  // namespace
 
+/// A dome of winding ridges, on a rough base where it broke from the reef.
 Piece BrainCoral(Copy copy)
 {
     const Vec3 radii = copy.Pick<Vec3>({38, 33, 35}, {43, 30, 33}, {31, 29, 30}), shift = copy.Shift();
@@ -94,7 +95,7 @@ Piece BrainCoral(Copy copy)
             const float lumps = Fractal(p / 7.0f, 4, 0.6f),
                         wrinkles = Noise(Vec3(length(Flat(spot.position)) / 4 + lumps, out * 1.5f));
             const float rays = Noise(Vec3(out * 26.0f, p.y / 3 + lumps)) * Ramp(10, 25, length(Flat(spot.position)));
-            coat.relief += (1 - living) * (0.9f * lumps + 0.5f * wrinkles + 0.25f * rays);
+            coat.relief += (1 - living) * (0.6f * lumps + 0.5f * wrinkles + 0.25f * rays);
             coat.Tint(coat.color * Rgb(0xA8A090), (1 - living) * (0.45f - 0.6f * lumps - 0.5f * rays));
             Bore(coat, p * 0.6f, 0.7f * (1 - living));
         }
@@ -103,6 +104,7 @@ Piece BrainCoral(Copy copy)
     return {FormOfSolid({radii + 7.0f, 1.3f, distance}, CoarseTriangles), paint};
 }
 
+/// An antler, snapped off at the foot, each arm of which has grown towards open water.
 Piece BranchingCoral(Copy copy)
 {
     SeededRandom random(copy.seed);
@@ -149,6 +151,7 @@ Piece BranchingCoral(Copy copy)
             paint};
 }
 
+/// A cluster of ribbed tubes, each ending in a cup with radial plates.
 Piece TubeCoral(Copy copy)
 {
     SeededRandom random(copy.seed);
@@ -166,13 +169,13 @@ Piece TubeCoral(Copy copy)
         tubes.all.push_back(
             Limb({{foot, radius * 0.9f}, {waist, radius * 0.85f}, {neck, radius * 0.95f}, {mouth, radius * 1.08f}}));
         hollows.all.push_back(
-            Limb({{mouth - heading * 5.0f, radius * 0.4f}, {mouth + heading * radius * 0.6f, radius * 0.95f}}));
+            Limb({{mouth - heading * 5.0f, radius * 0.4f}, {mouth + heading * radius * 0.6f, radius * 0.9f}}));
     }
 
     const Vec3 shift = copy.Shift();
     const auto distance = [&](Vec3 p) {
         const float colony = Common(tubes.Distance(p), -17 - p.y + 1.5f * Noise(p / 7.0f), 2);
-        return Common(colony, -hollows.Distance(p), 1.3f) + 0.7f * Noise(p / 6.0f + shift);
+        return Common(colony, -hollows.Distance(p), 1.7f) + 0.55f * Noise(p / 6.0f + shift);
     };
     const auto paint = [=](const Spot& spot) {
         const Vec3 p = spot.position + shift;
@@ -181,9 +184,9 @@ Piece TubeCoral(Copy copy)
                     septum = Wave(angle * 20 + 0.25f * Noise(p / 2.0f)) * (0.6f + 0.4f * Wave(angle * 10));
         const float ribs = Wave(angle * 24), rings = Noise(spot.grain.z / 1.8f, angle * 0.01f + shift.x);
 
-        Coat coat = Limestone(p, Lerp(Rgb(0xCFC2A8), Rgb(copy.Pick(0xD49E74, 0xA85450, 0xE8D8BC)),
+        Coat coat = Limestone(p, Lerp(Rgb(0xCFC2A8), Rgb(copy.Pick(0xDCB088, 0xB0645C, 0xE8D8BC)),
                                       Ramp(-17, -3, spot.position.y + 6 * Noise(p / 6.0f))));
-        coat.relief += Lerp(tube * (0.16f * ribs + 0.25f * rings), 0.45f * (septum - 0.3f), within) +
+        coat.relief += Lerp(tube * (0.16f * ribs + 0.25f * rings), 0.36f * (septum - 0.3f), within) +
                        (1 - tube) * 0.6f * Fractal(p / 3.0f, 2);
         coat.color *= 1 + (1 - within) * tube * (0.12f * ribs + 0.1f * rings - 0.06f);
         Scuff(coat, p, 0.15f + 0.45f * Ramp(4, -1, spot.grain.w), Rgb(0xEEDFC8));

@@ -62,6 +62,7 @@ float EndGrain(const Spot& spot)
 
 }  // namespace
 
+/// A crooked stem with one fork and two stubs.
 Piece Branch(Copy copy)
 {
     SeededRandom random(copy.seed);
@@ -91,6 +92,7 @@ Piece Branch(Copy copy)
     return Wooden(limbs, timber, 1.3f, 0.008f);
 }
 
+/// A stump that splays into twisted, forking roots.
 Piece Root(Copy copy)
 {
     SeededRandom random(copy.seed);
@@ -118,6 +120,7 @@ Piece Root(Copy copy)
     return Wooden(limbs, timber, 1.6f, 0.028f);
 }
 
+/// The end of a board, with a knot and two rusty nail holes. The second copy is from a painted boat.
 Piece Plank(Copy copy)
 {
     const Vec3 half = copy.Pick<Vec3>({25, 6.5f, 78}, {31, 6, 62}, {19, 7.5f, 86}), shift = copy.Shift();
@@ -150,7 +153,7 @@ Piece Plank(Copy copy)
             const float flakes = Fractal(p / Vec3(7, 7, 22) + shift, 4, 0.7f) + 0.3f * coat.relief -
                                  0.6f * Ramp(0.95f, 0.6f, spot.normal.y);
             const float painted = Ramp(0.16f, 0.21f, flakes);
-            coat.Cover(Rgb(0x5F7F86) * (1 + 0.3f * (flakes - 0.3f)), 0.6f, 0.9f * painted);
+            coat.Cover(Rgb(0x66807F) * (1 + 0.3f * (flakes - 0.3f)), 0.6f, 0.9f * painted);
             coat.relief += 0.1f * painted;
         }
         const float bleed = fromNail(p, 0.45f) + 3.5f * Noise(p * Vec3(0.7f, 0.7f, 0.12f));
@@ -161,6 +164,7 @@ Piece Plank(Copy copy)
     return {FormOfSolid({half + Vec3(6, 6, 28), 1, distance}, CoarseTriangles), paint};
 }
 
+/// A curved piece of pine bark: plates of cork outside, fibres within.
 Piece Bark(Copy copy)
 {
     const Vec2 half = copy.Pick<Vec2>({26, 56}, {31, 46}, {21, 64});

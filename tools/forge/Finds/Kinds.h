@@ -10,6 +10,7 @@
 
 namespace Quillmarsh::Forge {
 
+/// Of the beach tier; refined, they make the examine tier's 40,000.
 inline constexpr int CoarseTriangles = 2500;
 
 /// Which of a kind's three copies is being made.

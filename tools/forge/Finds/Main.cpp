@@ -34,7 +34,7 @@ constexpr Kind Kinds[] = {
     {"driftwood_root", Root},
     {"seaglass_aqua", Glass<0x86CEC6>},
     {"seaglass_blue", Glass<0x3460C0>},
-    {"seaglass_brown", Glass<0x9C6420>},
+    {"seaglass_brown", Glass<0xA06A14>},
     {"seaglass_clear", Glass<0xCFDAD8>},
     {"seaglass_green", Glass<0x3C8A4C>},
     {"seaglass_purple", Glass<0x9C7CB8>},

@@ -6,7 +6,7 @@ namespace Quillmarsh::Forge {
 namespace {
 
 constexpr float CellsPerRidge = 13.5f;
-constexpr int NearReach = 2, FarReach = 4;
+constexpr int NearReach = 1, FarReach = 3, SmoothingReach = 2;
 constexpr int Rounds = 24;
 
 /// Averages along the rows and turns the grid over, so two passes blur both ways.
@@ -41,12 +41,11 @@ Maze::Maze(float ridges, int seed) : _side(RoundToEven(ridges * CellsPerRidge)),
     for (int i = 0; i < _side * _side; ++i)
         _heights[i] = Chance(i, seed) - 0.5f;
     for (int round = 0; round < Rounds; ++round) {
-        const std::vector<float> near = Blurred(_heights, _side, NearReach - 1),
-                                 far = Blurred(_heights, _side, FarReach - 1);
+        const std::vector<float> near = Blurred(_heights, _side, NearReach), far = Blurred(_heights, _side, FarReach);
         for (std::size_t i = 0; i < _heights.size(); ++i)
             _heights[i] = Clamp(6 * (near[i] - far[i]), -1, 1);
     }
-    _heights = Blurred(_heights, _side, NearReach);
+    _heights = Blurred(_heights, _side, SmoothingReach);
     const float highest = std::ranges::max(_heights);
     for (float& height : _heights)
         height *= 1.3f / highest;

@@ -13,7 +13,7 @@ public:
     /// About `ridges` of them lie across the square.
     Maze(float ridges, int seed);
 
-    /// 1 on a ridge and -1 in a valley.
+    /// About 1 on a ridge and -1 in a valley.
     float At(Vec2 place) const;
     /// The direction in which the ridges run.
     Vec2 Along(Vec2 place) const;

@@ -10,9 +10,11 @@ void Scuff(Coat& coat, Vec3 p, float exposure, Vec3 chalk)
     const float grit = Noise(p * 3.1f), patches = Fractal(p / 5.0f, 4, 0.65f);
     const float bare = Ramp(0.45f, 0.95f, exposure + 0.5f * patches + 0.15f * grit);
     coat.Cover(chalk, 0.8f, 0.85f * bare);
-    coat.color *= 1 + 0.05f * grit + 0.05f * patches;
+    const float nick = Ramp(0.2f, 0.6f, Spots(p / Vec3(0.8f, 0.8f, 1.1f), 0.14f));
+    coat.Cover(chalk * (patches > 0 ? 1 : 0.5f), 0.85f, 0.5f * nick);
+    coat.color *= 1 + 0.08f * grit + 0.06f * patches;
     coat.roughness += 0.1f * patches;
-    coat.relief += 0.012f * grit - 0.04f * bare;
+    coat.relief += 0.018f * grit - 0.04f * bare - 0.035f * nick;
 }
 
 void Bore(Coat& coat, Vec3 p, float amount)

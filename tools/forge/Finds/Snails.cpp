@@ -53,6 +53,7 @@ float ConchSpike(float turn, int seed)
 
 }  // namespace
 
+/// Spiral cords crossed by slanting waves, with a scar wherever a broken lip was mended.
 Piece Whelk(Copy copy)
 {
     const Coil coil{
@@ -77,7 +78,7 @@ Piece Whelk(Copy copy)
             },
         .flare = [](Vec2 point) { return Vec2(1.8f * Ramp(12, 24, point.x), 0); }};
     const Vec3 ground = Rgb(copy.Pick(0xD6C2A0, 0xC4C2BA, 0xDDBF98)),
-               band = Rgb(copy.Pick(0x94683E, 0x686A6C, 0xA45E34));
+               band = Rgb(copy.Pick(0x94683E, 0x686A6C, 0x966444));
 
     const auto paint = [=, shift = copy.Shift()](const Spot& spot) {
         const CoilSpot at(spot);
@@ -89,12 +90,12 @@ Piece Whelk(Copy copy)
         const float scar = Saw(at.turn * 1.7f + shift.y + 0.02f * Noise(at.round * 22, at.turn), 0.012f);
 
         Coat coat{ground, 0.62f,
-                  size * (0.34f * cord + 0.07f * thread + 0.12f * lines + 0.05f * Noise(at.turn * 300, at.round * 30) +
+                  size * (0.34f * cord + 0.07f * thread + 0.12f * lines + 0.09f * Noise(at.turn * 170, at.round * 30) +
                           0.3f * scar)};
         coat.Tint(band, 0.8f * Ramp(-0.4f, 0.6f,
                                     Noise(at.round * 13 + shift.y, at.turn * 0.8f) +
                                         0.7f * Noise(at.turn * 9, at.round * 5, shift.x) + 0.4f * lines));
-        coat.color *= 0.9f + 0.13f * cord + 0.05f * thread + 0.08f * lines;
+        coat.color *= 0.9f + 0.13f * cord + 0.05f * thread + 0.1f * lines - 0.25f * Ramp(0.05f, 0, scar);
         Silt(coat, p, 0.45f * (1 - cord) * (1 - wave));
         Scuff(coat, p, 0.1f + 0.3f * wave + 0.25f * cord + 0.45f * Ramp(-2.5f, -5, at.turn), Rgb(0xE8E0CE));
         Bore(coat, p, copy.Pick(0.1f, 0.45f, 0.0f));
@@ -109,6 +110,7 @@ Piece Whelk(Copy copy)
     return {FormOfCoil(coil, copy), paint, Euler(0, 0, copy.Pick(195.0f, 10.0f, 170.0f))};
 }
 
+/// A cone with a crown of spikes and the tatters of a brown skin; the lip spreads into a wing, pinker the deeper in.
 Piece Conch(Copy copy)
 {
     const float wing = copy.Pick(36.0f, 29.0f, 41.0f);

@@ -43,6 +43,7 @@ float Vein(Vec3 p, Vec3 normal, float width, Vec3 shift)
 
 }  // namespace
 
+/// Interlocking crystals of feldspar and grey quartz, peppered with black mica.
 Piece Granite(Copy copy)
 {
     const Vec3 feldspar = Rgb(copy.Pick(0xBE9C8A, 0xC6C2BA, 0xAC8270)),
@@ -68,6 +69,7 @@ Piece Granite(Copy copy)
     return {Pebble(copy, copy.Pick<Vec3>({28, 16, 22}, {25, 17, 20}, {32, 15, 21}), 16, 4.2f), paint};
 }
 
+/// Fine and dark, pitted with the lava's gas bubbles. The second copy has a white vein.
 Piece Basalt(Copy copy)
 {
     const float bubbles = copy.Pick(0.55f, 0.2f, 0.9f);
@@ -92,6 +94,7 @@ Piece Basalt(Copy copy)
     return {Pebble(copy, copy.Pick<Vec3>({26, 14, 20}, {30, 12, 19}, {23, 16, 21}), 18, 4.2f), paint};
 }
 
+/// Milky and clouded, with healed veins, and rust in the cracks that are open.
 Piece Quartz(Copy copy)
 {
     const Vec3 milk = Rgb(copy.Pick(0xDAD6CC, 0xDACFB8, 0xD8C6C0)),
@@ -105,7 +108,8 @@ Piece Quartz(Copy copy)
         // Clear quartz looks dark, and each flaw within it is a white sheet that fades with depth.
         coat.Tint(depth, Ramp(-0.45f, 0.75f, cloud + 0.6f * (block.id - 0.5f) + 0.25f * (flake.id - 0.5f)));
         const float sheet = Ramp(0.45f, 0, flake.border) * Ramp(-0.1f, 0.4f, flake.offset.x + flake.offset.y);
-        coat.Tint(Rgb(0xECE9E2), 0.6f * sheet * Ramp(-0.3f, 0.3f, Noise(p / 6.0f + 5.0f)) + 0.12f * sugar);
+        coat.Tint(Rgb(0xECE9E2), 0.6f * sheet * Ramp(-0.3f, 0.3f, Noise(p / 6.0f + 5.0f)));
+        coat.color *= 0.97f + 0.05f * sugar + 0.05f * Noise(bent * 1.2f);
         coat.Tint(Rgb(0xECE9E2), 0.8f * Ramp(0.3f, 0, block.border) * block.id + 0.5f * Bruises(p));
         coat.Tint(Rgb(0xF0EEE8), 0.7f * std::max(Vein(spot.position, {1, 0.3f, -0.6f}, 0.6f, shift),
                                                  Vein(spot.position + 4.0f, {0.6f, 0.5f, 1}, 0.35f, -shift)));
@@ -122,6 +126,7 @@ Piece Quartz(Copy copy)
     return {Pebble(copy, copy.Pick<Vec3>({20, 13, 16}, {23, 12, 15}, {18, 13, 17}), 13, 2.4f), paint};
 }
 
+/// Beds of paler and redder sand, which run aslant through the pebble and wear unevenly.
 Piece Sandstone(Copy copy)
 {
     const Vec3 light = Rgb(copy.Pick(0xC0AA8A, 0xB8967E, 0xC0B49C)),
@@ -145,6 +150,7 @@ Piece Sandstone(Copy copy)
     return {Pebble(copy, copy.Pick<Vec3>({31, 14, 23}, {27, 15, 22}, {33, 13, 22}), 15, 4), paint};
 }
 
+/// A slab of thin leaves, which show as steps on its faces and as lines round its edge.
 Piece Slate(Copy copy)
 {
     SeededRandom random(copy.seed);
@@ -165,7 +171,7 @@ Piece Slate(Copy copy)
         const float silk = Fractal(p * Vec3(0.3f, 3, 1.6f), 3, 0.7f),
                     edgeOn = Ramp(0.85f, 0.4f, std::abs(spot.normal.y));
 
-        Coat coat{Rgb(copy.Pick(0x515559, 0x535A56, 0x555157)) *
+        Coat coat{Rgb(copy.Pick(0x515559, 0x555854, 0x555157)) *
                       (0.92f + 0.16f * leaf + 0.07f * silk + 0.14f * Fractal(p / 8.0f, 3)),
                   0.55f + 0.12f * silk};
         coat.relief = (0.5f - Saw(level, 0.16f)) * LeafThickness * spot.normal.y * (0.4f + 0.45f * Noise(p / 9.0f)) +

@@ -34,7 +34,7 @@ float Crack(Vec3 grain, float spacing, float width)
 Timber Timber::Weathered(Copy copy)
 {
     return {.shift = copy.Shift(),
-            .silver = Rgb(copy.Pick(0xB5B2AA, 0xA09E99, 0xC4BDAE)),
+            .silver = Rgb(copy.Pick(0xB5B2AA, 0xACA8A0, 0xC4BDAE)),
             .tan = Rgb(copy.Pick(0x938572, 0x7A7268, 0xA49078))};
 }
 

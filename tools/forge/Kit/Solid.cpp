@@ -39,7 +39,7 @@ void Simplify(MeshData& mesh, float cell, int triangles)
     mesh.RecalculateNormals();
     std::vector<Vec3> rough = mesh.positions;
     for (int i = 0; i < std::ssize(rough); ++i)
-        rough[i] += mesh.normals[i] * (Chance(i) - 0.5f) * cell * 0.5f;
+        rough[i] += mesh.normals[i] * (Chance(i) - 0.5f) * cell * 0.4f;
     mesh.indices.resize(meshopt_simplify(mesh.indices.data(), mesh.indices.data(), mesh.indices.size(), &rough[0].x,
                                          rough.size(), sizeof(Vec3), triangles * 3, 1, 0, nullptr));
     mesh.positions.resize(meshopt_optimizeVertexFetch(mesh.positions.data(), mesh.indices.data(), mesh.indices.size(),

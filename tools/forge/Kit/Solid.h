@@ -8,7 +8,7 @@ namespace Quillmarsh::Forge {
 
 /// A shape given by the distance from its surface.
 struct Solid {
-    Vec3 reach{0};   ///< The shape lies within this of the origin, along each axis.
+    Vec3 reach{0};   ///< The shape lies within this of the origin along each axis, with two cells to spare.
     float cell = 1;  ///< The size of the smallest feature that is to be found.
     /// Negative inside. It need not be exact, but must not overstate by more than half.
     std::function<float(Vec3)> distance;
