@@ -6,21 +6,28 @@
 namespace Quillmarsh::Forge {
 namespace {
 
+// clang-format off
+const Loop ClamOutline{
+    {0, -0.035f}, {0.2f, 0.02f}, {0.46f, 0.2f}, {0.66f, 0.5f}, {0.58f, 0.8f}, {0.16f, 0.98f},
+    {-0.28f, 0.88f}, {-0.51f, 0.58f}, {-0.43f, 0.28f}, {-0.22f, 0.13f}, {-0.1f, 0.01f},
+};
+const Loop MusselOutline{
+    {0, -0.015f}, {0.06f, 0.02f}, {0.2f, 0.22f}, {0.345f, 0.47f}, {0.36f, 0.72f}, {0.26f, 0.93f},
+    {0.09f, 1}, {-0.07f, 0.91f}, {-0.125f, 0.66f}, {-0.115f, 0.38f}, {-0.115f, 0.16f}, {-0.06f, 0.025f},
+};
+const Loop OysterOutline{
+    {0, -0.03f}, {0.1f, 0.02f}, {0.19f, 0.2f}, {0.36f, 0.42f}, {0.44f, 0.7f}, {0.33f, 0.95f},
+    {0.07f, 1.03f}, {-0.2f, 0.9f}, {-0.33f, 0.62f}, {-0.27f, 0.33f}, {-0.17f, 0.14f}, {-0.1f, 0.01f},
+};
+const Loop ScallopOutline{
+    {0, -0.012f}, {0.12f, -0.005f}, {0.26f, 0}, {0.285f, 0.02f}, {0.265f, 0.11f}, {0.275f, 0.19f},
+    {0.33f, 0.245f}, {0.49f, 0.39f}, {0.535f, 0.58f}, {0.44f, 0.82f}, {0.24f, 0.96f}, {0, 1},
+    {-0.24f, 0.96f}, {-0.44f, 0.82f}, {-0.535f, 0.58f}, {-0.49f, 0.39f}, {-0.31f, 0.23f}, {-0.26f, 0.175f},
+    {-0.315f, 0.11f}, {-0.33f, 0.02f}, {-0.3f, 0}, {-0.12f, -0.005f},
+};
+// clang-format on
+
 const Quat HollowUp = Euler(0, 0, 180);
-
-/// Less than 1 within the oval where a muscle held on.
-float ScarDistance(const Spot& spot, Vec2 centre, Vec2 radii)
-{
-    return length((Flat(spot.position) - centre) / radii) + 0.08f * Noise(spot.position / 4.0f);
-}
-
-void MuscleScar(Coat& coat, const Spot& spot, float distance, Vec3 color, float strength)
-{
-    const float scar = Ramp(1.06f, 0.86f, distance),
-                rings = Fractal({length(Flat(spot.position)) * 0.6f + 3 * distance, 0.5f, 0.5f}, 2);
-    coat.Cover(color, 0.16f, scar * strength * (0.85f + 0.3f * rings));
-    coat.relief -= scar * (0.12f + 0.015f * rings);
-}
 
 /// 1 on the crest of a scallop's rib and 0 in the furrow.
 float ScallopRib(float angle)
@@ -42,17 +49,7 @@ float ScallopFan(float angle)
 Piece Clam(Copy copy)
 {
     const Vec2 size = copy.Pick<Vec2>({46, 44}, {-50, 41}, {39, 39});
-    const Valve valve{.outline = {{0, -0.035f},
-                                  {0.2f, 0.02f},
-                                  {0.46f, 0.2f},
-                                  {0.66f, 0.5f},
-                                  {0.58f, 0.8f},
-                                  {0.16f, 0.98f},
-                                  {-0.28f, 0.88f},
-                                  {-0.51f, 0.58f},
-                                  {-0.43f, 0.28f},
-                                  {-0.22f, 0.13f},
-                                  {-0.1f, 0.01f}},
+    const Valve valve{.outline = ClamOutline,
                       .size = size,
                       .height = size.y * 0.29f,
                       .thickness = 2,
@@ -61,8 +58,8 @@ Piece Clam(Copy copy)
                       .ragged = 0.004f,
                       .columns = 36};
     const Vec3 shift = copy.Shift();
-    const Vec3 ground = Rgb(copy.Pick(0xE0D3B8, 0xCDBCA4, 0xD9D6CC)),
-               band = Rgb(copy.Pick(0x98805E, 0x7A5E52, 0x66707A));
+    const Vec3 ground = Rgb(copy.Pick(0xE0D3B8, 0xCDBCA4, 0xD9D6CC));
+    const Vec3 band = Rgb(copy.Pick(0x98805E, 0x7A5E52, 0x66707A));
 
     const auto back = [=](const Spot& spot, ValveSpot at) {
         const float lines = GrowthLines(at, 26, shift), drift = 0.004f * Noise(at.round * 25, at.age * 9);
@@ -107,18 +104,7 @@ Piece Clam(Copy copy)
 Piece Mussel(Copy copy)
 {
     const Vec2 size = copy.Pick<Vec2>({62, 62}, {-66, 72}, {56, 53});
-    const Valve valve{.outline = {{0, -0.015f},
-                                  {0.06f, 0.02f},
-                                  {0.2f, 0.22f},
-                                  {0.345f, 0.47f},
-                                  {0.36f, 0.72f},
-                                  {0.26f, 0.93f},
-                                  {0.09f, 1},
-                                  {-0.07f, 0.91f},
-                                  {-0.125f, 0.66f},
-                                  {-0.115f, 0.38f},
-                                  {-0.115f, 0.16f},
-                                  {-0.06f, 0.025f}},
+    const Valve valve{.outline = MusselOutline,
                       .size = size,
                       .height = size.y * 0.18f,
                       .thickness = 1.1f,
@@ -130,8 +116,8 @@ Piece Mussel(Copy copy)
 
     const auto back = [=](const Spot& spot, ValveSpot at) {
         const Vec3 p = spot.position + shift;
-        const float lines = GrowthLines(at, 24, shift),
-                    winter = Saw(at.age * 6 + 0.9f * Noise(at.age * 4, shift.y + at.round), 0.07f);
+        const float lines = GrowthLines(at, 24, shift);
+        const float winter = Saw(at.age * 6 + 0.9f * Noise(at.age * 4, shift.y + at.round), 0.07f);
         Coat coat{Rgb(0x1A1B20), 0.3f + 0.1f * lines, (0.07f * lines + 0.2f * winter) * Ramp(0, 0.3f, at.age)};
         coat.Tint(Rgb(0x363F5C), Ramp(-0.2f, 0.8f, lines + 0.7f - at.age + 0.4f * Noise(at.round * 50, at.age * 2)));
         coat.Tint(Rgb(0x5E4524), copy.Pick(0.5f, 0.25f, 0.85f) *
@@ -173,18 +159,7 @@ Piece Oyster(Copy copy)
     const auto flutes = [=](float angle, float age) {
         return Noise(angle / 7.5f + shift.x + 1.2f * Noise(age * 3, angle / 30), age * 1.3f, shift.z);
     };
-    const Valve valve{.outline = {{0, -0.03f},
-                                  {0.1f, 0.02f},
-                                  {0.19f, 0.2f},
-                                  {0.36f, 0.42f},
-                                  {0.44f, 0.7f},
-                                  {0.33f, 0.95f},
-                                  {0.07f, 1.03f},
-                                  {-0.2f, 0.9f},
-                                  {-0.33f, 0.62f},
-                                  {-0.27f, 0.33f},
-                                  {-0.17f, 0.14f},
-                                  {-0.1f, 0.01f}},
+    const Valve valve{.outline = OysterOutline,
                       .size = size,
                       .height = 16,
                       .thickness = 3.8f,
@@ -217,8 +192,8 @@ Piece Oyster(Copy copy)
     };
     const auto within = [=](const Spot& spot, ValveSpot at) {
         const Vec3 p = spot.position + shift;
-        const float outwards = at.age + 0.05f * Fractal(p / 8.0f, 3), leaf = Saw(outwards * 22, 0.25f),
-                    hem = Ramp(0.76f, 0.88f, outwards);
+        const float outwards = at.age + 0.05f * Fractal(p / 8.0f, 3), leaf = Saw(outwards * 22, 0.25f);
+        const float hem = Ramp(0.76f, 0.88f, outwards);
         Coat coat = Nacre(p, Rgb(0xD8D4C8), at.age * 2);
         const float chalk = Ramp(0.05f, 0.2f, Fractal(p / 13.0f, 4));
         coat.Cover(Rgb(0xE8E3D6), 0.65f, chalk);
@@ -246,11 +221,7 @@ Piece Scallop(Copy copy)
 {
     const float size = copy.Pick(66.0f, 56.0f, 74.0f);
     const Valve valve{
-        .outline = {{0, -0.012f},    {0.12f, -0.005f}, {0.26f, 0},       {0.285f, 0.02f},  {0.265f, 0.11f},
-                    {0.275f, 0.19f}, {0.33f, 0.245f},  {0.49f, 0.39f},   {0.535f, 0.58f},  {0.44f, 0.82f},
-                    {0.24f, 0.96f},  {0, 1},           {-0.24f, 0.96f},  {-0.44f, 0.82f},  {-0.535f, 0.58f},
-                    {-0.49f, 0.39f}, {-0.31f, 0.23f},  {-0.26f, 0.175f}, {-0.315f, 0.11f}, {-0.33f, 0.02f},
-                    {-0.3f, 0},      {-0.12f, -0.005f}},
+        .outline = ScallopOutline,
         .size = Vec2(size),
         .height = size * 0.17f,
         .thickness = 1.2f,
@@ -263,8 +234,8 @@ Piece Scallop(Copy copy)
         .folds = [=](float angle,
                      float age) { return size * 0.027f * age * (ScallopRib(angle) - 0.5f) * ScallopFan(angle); }};
     const Vec3 shift = copy.Shift();
-    const Vec3 ground = Rgb(copy.Pick(0xE8CFB0, 0xE4CFC6, 0xE9DCC2)),
-               pigment = Rgb(copy.Pick(0xB05C3C, 0x7E4650, 0xC08A48));
+    const Vec3 ground = Rgb(copy.Pick(0xE8CFB0, 0xE4CFC6, 0xE9DCC2));
+    const Vec3 pigment = Rgb(copy.Pick(0xB05C3C, 0x7E4650, 0xC08A48));
 
     const auto back = [=](const Spot& spot, ValveSpot at) {
         const float fan = ScallopFan(at.angle), rib = Lerp(Wave(at.angle / 7.5f), ScallopRib(at.angle), fan);
@@ -274,8 +245,8 @@ Piece Scallop(Copy copy)
         coat.relief += 0.03f * at.age * Wave(at.age * 130) * (1.2f - rib);
 
         const float bands = Fractal({at.age * 6 + shift.x + 0.25f * rib, at.angle / 90, 0.5f}, 3, 0.65f);
-        const float rays = Noise(at.angle / 9 + shift.y, at.age * 0.6f),
-                    flecks = Noise(at.angle / 3.3f, at.age * 19 + rib, shift.z);
+        const float rays = Noise(at.angle / 9 + shift.y, at.age * 0.6f);
+        const float flecks = Noise(at.angle / 3.3f, at.age * 19 + rib, shift.z);
         const float laid = bands + 0.16f * lines + 0.1f * Noise(at.angle * 1.1f, at.age * 40) +
                            copy.Pick(0.4f, 0.5f, 1.1f) * rays + copy.Pick(0.25f, 0.8f, 0.25f) * flecks;
         coat.Tint(pigment, 0.55f * Ramp(-0.8f, 0.5f, laid) + 0.4f * Ramp(-0.2f, -0.08f, laid));

@@ -83,8 +83,8 @@ Piece BrainCoral(Copy copy)
         if (living > 0) {
             const Vec2 place =
                 Flat(ray) / (1.35f + ray.y) * 0.98f;  // nearly stereographic, so the ridges keep their shape
-            const float height = maze.At(place), ridge = Ramp(-1.1f, 0.9f, height),
-                        septum = Septa(maze, place, ridges * 3.1f);
+            const float height = maze.At(place), ridge = Ramp(-1.1f, 0.9f, height);
+            const float septum = Septa(maze, place, ridges * 3.1f);
             coat.relief += living * (2.1f * (ridge - 0.6f) + 0.13f * septum * Ramp(1.5f, 0.5f, std::abs(height)));
             coat.Tint(coat.color * Rgb(0x8C785C),
                       living *
@@ -92,8 +92,8 @@ Piece BrainCoral(Copy copy)
         }
         if (living < 1) {
             const Vec2 out = Normalized(Flat(spot.position));
-            const float lumps = Fractal(p / 7.0f, 4, 0.6f),
-                        wrinkles = Noise(Vec3(length(Flat(spot.position)) / 4 + lumps, out * 1.5f));
+            const float lumps = Fractal(p / 7.0f, 4, 0.6f);
+            const float wrinkles = Noise(Vec3(length(Flat(spot.position)) / 4 + lumps, out * 1.5f));
             const float rays = Noise(Vec3(out * 26.0f, p.y / 3 + lumps)) * Ramp(10, 25, length(Flat(spot.position)));
             coat.relief += (1 - living) * (0.6f * lumps + 0.5f * wrinkles + 0.25f * rays);
             coat.Tint(coat.color * Rgb(0xA8A090), (1 - living) * (0.45f - 0.6f * lumps - 0.5f * rays));
@@ -159,13 +159,13 @@ Piece TubeCoral(Copy copy)
     const int count = copy.Pick(14, 17, 11);
     for (int i = 0; i < count; ++i) {
         // They stand as a sunflower's seeds do, and lean the farther out they are.
-        const float out = std::sqrt((i + 0.3f) / count),
-                    radius = random.Range(4.4f, 5.8f) * copy.Pick(1.0f, 0.86f, 1.12f);
+        const float out = std::sqrt((i + 0.3f) / count);
+        const float radius = random.Range(4.4f, 5.8f) * copy.Pick(1.0f, 0.86f, 1.12f);
         const Vec3 side = Euler(0, 137.5f * i + random.Range(-9, 9), 0) * Forward * Vec3(1.15f, 1, 0.9f) * out;
         const Vec3 foot = side * 11.0f - Up * 15.0f, waist = foot + side * 9.0f + Up * (9 - 4 * out);
         const Vec3 heading = normalize(side * 0.6f + Up + random.InsideUnitSphere() * 0.2f);
-        const Vec3 neck = waist + normalize(heading + side * 0.45f) * random.Range(4, 13),
-                   mouth = neck + heading * 9.0f;
+        const Vec3 neck = waist + normalize(heading + side * 0.45f) * random.Range(4, 13);
+        const Vec3 mouth = neck + heading * 9.0f;
         tubes.all.push_back(
             Limb({{foot, radius * 0.9f}, {waist, radius * 0.85f}, {neck, radius * 0.95f}, {mouth, radius * 1.08f}}));
         hollows.all.push_back(
@@ -180,8 +180,8 @@ Piece TubeCoral(Copy copy)
     const auto paint = [=](const Spot& spot) {
         const Vec3 p = spot.position + shift;
         const float angle = YawOf(Vec2(spot.grain)) / 360, tube = Ramp(-15, -7, spot.position.y);
-        const float within = Ramp(0.6f, 0.1f, hollows.Distance(spot.position)),
-                    septum = Wave(angle * 20 + 0.25f * Noise(p / 2.0f)) * (0.6f + 0.4f * Wave(angle * 10));
+        const float within = Ramp(0.6f, 0.1f, hollows.Distance(spot.position));
+        const float septum = Wave(angle * 20 + 0.25f * Noise(p / 2.0f)) * (0.6f + 0.4f * Wave(angle * 10));
         const float ribs = Wave(angle * 24), rings = Noise(spot.grain.z / 1.8f, angle * 0.01f + shift.x);
 
         Coat coat = Limestone(p, Lerp(Rgb(0xCFC2A8), Rgb(copy.Pick(0xDCB088, 0xB0645C, 0xE8D8BC)),

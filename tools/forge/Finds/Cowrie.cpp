@@ -64,8 +64,8 @@ Piece Cowrie(Copy copy)
         const float mantleSeam = p.x + 4 + 2.5f * Noise(p.z / 14, shift.y) + 0.4f * Noise(p / 1.5f);
         coat.Tint(Rgb(copy.Pick(0xB07438, 0xD8C098, 0xEAD8B4)), 0.8f * Bump(mantleSeam, 1.3f) * Ramp(0, 4, p.y));
 
-        const float beside = BesideSlit(p),
-                    lips = Ramp(6.5f, 2.5f, std::abs(beside)) * Ramp(-3.5f, -5.5f, p.y) * Ramp(28, 24, std::abs(p.z));
+        const float beside = BesideSlit(p);
+        const float lips = Ramp(6.5f, 2.5f, std::abs(beside)) * Ramp(-3.5f, -5.5f, p.y) * Ramp(28, 24, std::abs(p.z));
         const float fanned = p.z * (1 - 0.012f * std::abs(beside));
         const float gap = Square(Wave(fanned / (beside > 0 ? 2.3f : 2.0f) + 0.3f * Noise(fanned / 5, shift.z)));
         coat.relief -= 0.6f * scale.x * lips * (gap - 0.3f);

@@ -168,8 +168,8 @@ Piece SeaFan(Copy copy)
 
     const auto paint = [=](const Spot& spot) {
         const Vec3 p = spot.position + shift;
-        const float grit = Noise(p * 2.6f), out = distance(Flat(spot.position), Foot),
-                    vein = Ramp(0.7f, 1.6f, spot.grain.x);
+        const float grit = Noise(p * 2.6f), out = distance(Flat(spot.position), Foot);
+        const float vein = Ramp(0.7f, 1.6f, spot.grain.x);
         Coat coat{Rgb(copy.Pick(0x7C5876, 0xAC5C44, 0xC0A068)), 0.9f, 0.08f * grit};
         coat.Tint(Rgb(copy.Pick(0xB49CA4, 0xD0A080, 0xE2D0A0)), 0.8f * Ramp(40, 130, out + 60 * Fractal(p / 22.0f, 3)));
         coat.color *= 1 + 0.18f * grit - 0.18f * vein;

@@ -53,14 +53,24 @@ Coat Frost(Vec3 p, Vec3 color, float inset)
 
     // Seen through the face, the edge beyond it is a dark line with a glow on its inner side.
     const float blurred = inset + 0.9f * cloud + 0.2f * grit;
-    coat.color *=
-        1 - 0.2f * Bump(blurred - 1.9f, 1.6f) + 0.06f * Bump(blurred - 4.2f, 2) - 0.12f * Ramp(4, 11, blurred);
+    coat.color *= 1 - (0.15f + 0.2f * Noise(p / 12.0f)) * Bump(blurred - 1.9f, 1.7f) + 0.06f * Bump(blurred - 4.2f, 2) -
+                  0.12f * Ramp(4, 11, blurred);
     const float bubble = Spots(p / Vec3(3.2f, 9, 5), 0.22f);
     coat.color *= 1 + 0.14f * Ramp(0.6f, 0.9f, bubble) - 0.1f * Bump(bubble - 0.55f, 0.15f);
 
     const float bloom = 0.06f + 0.07f * cloud + 0.13f * edge + (0.1f + 0.08f * edge) * grit + 0.2f * scar + 0.18f * pit;
     coat.Cover(Lerp(color, Vec3(1), 0.8f), 0.85f, bloom);
     return coat;
+}
+
+/// A younger break, not yet frosted over: clear, and rippled like a shell. `out` is 0 where it was struck and 1 at its
+/// end.
+void Chip(Coat& coat, Vec3 color, float out)
+{
+    const float fresh = Ramp(1, 0.9f, out), ripples = Wave(out * (2 + 3 * out));
+    coat.Cover(color * (0.84f + 0.1f * ripples), 0.2f, 0.62f * fresh);
+    coat.Tint(Lerp(color, Vec3(1), 0.6f), 0.22f * Bump(out - 1, 0.06f));
+    coat.relief = Lerp(coat.relief, 0.04f * ripples, 0.8f * fresh) - 0.8f * Clamp01(1 - Square(out));
 }
 
 }  // namespace
@@ -83,7 +93,17 @@ Piece SeaGlass(Copy copy, Vec3 color)
     };
     const auto distance = [&](Vec3 p) { return Common(edgeOf(p), bottle.Distance(p), 2.3f); };
     const Vec3 batch = color * copy.Pick(Vec3(1), Vec3(1.06f, 1.04f, 0.98f), Vec3(0.86f, 0.92f, 0.94f));
-    const auto paint = [=](const Spot& spot) { return Frost(spot.position + shift, batch, -spot.grain.x); };
+    Vec3 struck(0);
+    for (const Vec3 step = Euler(0, random.Range(0, 360), 0) * Forward * 0.2f; edgeOf(struck) < 0;)
+        struck += step;
+    const auto paint = [=, chip = random.Range(4, 7), side = copy.Pick(1.0f, -1.0f, 1.0f)](const Spot& spot) {
+        const Vec3 p = spot.position + shift;
+        Coat coat = Frost(p, batch, -spot.grain.x);
+        Chip(coat, batch,
+             length(Flat(spot.position - struck)) / chip + Ramp(0.35f, -0.35f, side * spot.normal.y) +
+                 0.12f * Noise(p / 2.5f));
+        return coat;
+    };
     const auto grain = [&](Vec3 p) { return Vec4(edgeOf(p)); };
     return {FormOfSolid({{36, 20, 40}, 0.5f, distance, grain}, CoarseTriangles * 3 / 4), paint};
 }

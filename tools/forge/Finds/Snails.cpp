@@ -6,6 +6,18 @@
 namespace Quillmarsh::Forge {
 namespace {
 
+// clang-format off
+const Loop WhelkOpening{
+    {2, 48}, {8, 39}, {14.5f, 38}, {21, 41.5f}, {25.5f, 51}, {24.5f, 61},
+    {19, 71}, {12.5f, 77}, {9, 82}, {4.5f, 82.5f}, {1.2f, 76}, {0.4f, 63},
+};
+const Loop ConchOpening{
+    {3, 84}, {14, 56}, {27, 52}, {37, 59}, {45, 68}, {44, 84},
+    {37, 108}, {26, 135}, {16, 156}, {11, 170}, {5, 171}, {1.5f, 158},
+    {0.6f, 120},
+};
+// clang-format on
+
 /// The lines of former lips, about -1 .. 1.
 float LipLines(CoilSpot at, float perTurn, Vec3 shift)
 {
@@ -57,18 +69,7 @@ float ConchSpike(float turn, int seed)
 Piece Whelk(Copy copy)
 {
     const Coil coil{
-        .opening = {{2, 48},
-                    {8, 39},
-                    {14.5f, 38},
-                    {21, 41.5f},
-                    {25.5f, 51},
-                    {24.5f, 61},
-                    {19, 71},
-                    {12.5f, 77},
-                    {9, 82},
-                    {4.5f, 82.5f},
-                    {1.2f, 76},
-                    {0.4f, 63}},
+        .opening = WhelkOpening,
         .widening = copy.Pick(1.55f, 1.5f, 1.6f),
         .turns = 6.5f,
         .thickness = 2.2f,
@@ -77,16 +78,16 @@ Piece Whelk(Copy copy)
                 return Vec2(copy.Pick(2.2f, 1.5f, 2.5f) * (WhelkWave(point.y, turn) - 0.2f) * Ramp(10, 18, point.x), 0);
             },
         .flare = [](Vec2 point) { return Vec2(1.8f * Ramp(12, 24, point.x), 0); }};
-    const Vec3 ground = Rgb(copy.Pick(0xD6C2A0, 0xC4C2BA, 0xDDBF98)),
-               band = Rgb(copy.Pick(0x94683E, 0x686A6C, 0x966444));
+    const Vec3 ground = Rgb(copy.Pick(0xD6C2A0, 0xC4C2BA, 0xDDBF98));
+    const Vec3 band = Rgb(copy.Pick(0x94683E, 0x686A6C, 0x966444));
 
     const auto paint = [=, shift = copy.Shift()](const Spot& spot) {
         const CoilSpot at(spot);
         const Vec3 p = spot.position + shift;
-        const float size = std::pow(coil.widening, at.turn), lines = LipLines(at, 42, shift),
-                    wave = WhelkWave(at.drop, at.turn);
-        const float spiral = at.round * 38 + 0.35f * Noise(at.round * 15, at.turn * 2), cord = Square(Wave(spiral)),
-                    thread = Wave(spiral * 4);
+        const float size = std::pow(coil.widening, at.turn), lines = LipLines(at, 42, shift);
+        const float wave = WhelkWave(at.drop, at.turn);
+        const float spiral = at.round * 38 + 0.35f * Noise(at.round * 15, at.turn * 2), cord = Square(Wave(spiral));
+        const float thread = Wave(spiral * 4);
         const float scar = Saw(at.turn * 1.7f + shift.y + 0.02f * Noise(at.round * 22, at.turn), 0.012f);
 
         Coat coat{ground, 0.62f,
@@ -114,10 +115,8 @@ Piece Whelk(Copy copy)
 Piece Conch(Copy copy)
 {
     const float wing = copy.Pick(36.0f, 29.0f, 41.0f);
-    const Loop opening{{3, 84},   {14, 56},  {27, 52},  {37, 59}, {45, 68},    {44, 84},   {37, 108},
-                       {26, 135}, {16, 156}, {11, 170}, {5, 171}, {1.5f, 158}, {0.6f, 120}};
-    const Vec2 corner = NearestColumn(opening, {44.5f, 67});
-    const Coil coil{.opening = opening,
+    const Vec2 corner = NearestColumn(ConchOpening, {44.5f, 67});
+    const Coil coil{.opening = ConchOpening,
                     .widening = 1.5f,
                     .turns = 6.5f,
                     .thickness = 5.5f,

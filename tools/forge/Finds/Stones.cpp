@@ -46,8 +46,8 @@ float Vein(Vec3 p, Vec3 normal, float width, Vec3 shift)
 /// Interlocking crystals of feldspar and grey quartz, peppered with black mica.
 Piece Granite(Copy copy)
 {
-    const Vec3 feldspar = Rgb(copy.Pick(0xBE9C8A, 0xC6C2BA, 0xAC8270)),
-               pale = Rgb(copy.Pick(0xDDD0C0, 0xB4B2AC, 0xCFB5A0));
+    const Vec3 feldspar = Rgb(copy.Pick(0xBE9C8A, 0xC6C2BA, 0xAC8270));
+    const Vec3 pale = Rgb(copy.Pick(0xDDD0C0, 0xB4B2AC, 0xCFB5A0));
     const float crystal = copy.Pick(1.7f, 1.3f, 2.2f);
     const auto paint = [=, shift = copy.Shift()](const Spot& spot) {
         const Vec3 p = spot.position / crystal + shift, ragged = p + Swirl(p * 2.6f) * 0.22f;
@@ -81,8 +81,8 @@ Piece Basalt(Copy copy)
         coat.Tint(Rgb(0x8F9184), 0.7f * Ramp(0.2f, 0.6f, Spots(p * Vec3(1.1f, 2, 1.7f), 0.12f)));
         coat.Tint(Rgb(0x6C6C6A), 0.35f * Bruises(p));
 
-        const float large = Spots(flowed / 3.2f, bubbles) - 0.3f * Ramp(0.2f, -0.4f, cloud),
-                    small = Spots(flowed / 1.2f, bubbles);
+        const float large = Spots(flowed / 3.2f, bubbles) - 0.3f * Ramp(0.2f, -0.4f, cloud);
+        const float small = Spots(flowed / 1.2f, bubbles);
         const float pit = std::max(Ramp(0, 0.3f, large), Ramp(0.05f, 0.4f, small));
         coat.Cover(Lerp(Rgb(0x121212), Rgb(0x40362C), Ramp(0.25f, 0.6f, Noise(p / 3.0f))), 0.95f, pit * 0.85f);
         coat.relief -= 0.4f * Ramp(0, 0.6f, large) + 0.2f * Ramp(0, 0.6f, small);
@@ -97,8 +97,8 @@ Piece Basalt(Copy copy)
 /// Milky and clouded, with healed veins, and rust in the cracks that are open.
 Piece Quartz(Copy copy)
 {
-    const Vec3 milk = Rgb(copy.Pick(0xDAD6CC, 0xDACFB8, 0xD8C6C0)),
-               depth = Rgb(copy.Pick(0x9A9892, 0xAC9876, 0xA88C88));
+    const Vec3 milk = Rgb(copy.Pick(0xDAD6CC, 0xDACFB8, 0xD8C6C0));
+    const Vec3 depth = Rgb(copy.Pick(0x9A9892, 0xAC9876, 0xA88C88));
     const auto paint = [=, shift = copy.Shift()](const Spot& spot) {
         const Vec3 p = spot.position + shift, bent = p + Swirl(p / 5.0f) * 0.8f + Swirl(p * 1.3f) * 0.25f;
         const Cell block = Cells(bent / Vec3(19, 10, 13)), flake = Cells(bent / Vec3(3, 5, 3.6f));
@@ -114,8 +114,8 @@ Piece Quartz(Copy copy)
         coat.Tint(Rgb(0xF0EEE8), 0.7f * std::max(Vein(spot.position, {1, 0.3f, -0.6f}, 0.6f, shift),
                                                  Vein(spot.position + 4.0f, {0.6f, 0.5f, 1}, 0.35f, -shift)));
 
-        const float open = Ramp(-0.15f, 0.35f, Noise(p / 13.0f - 3.0f)),
-                    crack = Bump(block.border, 0.018f) * open * (0.8f + sugar);
+        const float open = Ramp(-0.15f, 0.35f, Noise(p / 13.0f - 3.0f));
+        const float crack = Bump(block.border, 0.018f) * open * (0.8f + sugar);
         coat.Tint(Rgb(0xB89A6C), 0.5f * Bump(block.border, 0.25f) * (1 - block.id) * open);
         coat.Cover(Rgb(0x74583C), 0.8f, 0.7f * crack);
         const float pit = Ramp(0.1f, 0.6f, Spots(bent / 1.3f, 0.12f));
@@ -129,8 +129,8 @@ Piece Quartz(Copy copy)
 /// Beds of paler and redder sand, which run aslant through the pebble and wear unevenly.
 Piece Sandstone(Copy copy)
 {
-    const Vec3 light = Rgb(copy.Pick(0xC0AA8A, 0xB8967E, 0xC0B49C)),
-               dark = Rgb(copy.Pick(0x987454, 0x845444, 0x927C5E));
+    const Vec3 light = Rgb(copy.Pick(0xC0AA8A, 0xB8967E, 0xC0B49C));
+    const Vec3 dark = Rgb(copy.Pick(0x987454, 0x845444, 0x927C5E));
     const Vec3 bedding = normalize(copy.Pick<Vec3>({0.8f, 0.7f, 0.25f}, {0.2f, 0.8f, 0.7f}, {0.3f, 1, -0.2f}));
     const auto paint = [=, shift = copy.Shift()](const Spot& spot) {
         const Vec3 p = spot.position + shift;
@@ -168,8 +168,8 @@ Piece Slate(Copy copy)
                              0.13f * Cells(p / Vec3(14, 30, 6)).id) /
                             LeafThickness;
         const float leaf = Chance(FloorToInt(level), copy.seed), step = Bump(Fract(level + 0.5f) - 0.5f, 0.11f);
-        const float silk = Fractal(p * Vec3(0.3f, 3, 1.6f), 3, 0.7f),
-                    edgeOn = Ramp(0.85f, 0.4f, std::abs(spot.normal.y));
+        const float silk = Fractal(p * Vec3(0.3f, 3, 1.6f), 3, 0.7f);
+        const float edgeOn = Ramp(0.85f, 0.4f, std::abs(spot.normal.y));
 
         Coat coat{Rgb(copy.Pick(0x515559, 0x555854, 0x555157)) *
                       (0.92f + 0.16f * leaf + 0.07f * silk + 0.14f * Fractal(p / 8.0f, 3)),

@@ -45,8 +45,8 @@ Coat Timber::Paint(Vec3 position, Vec3 grain, float endGrain) const
     const float radius = length(Vec2(grain));
     const float year = Saw(radius / 1.7f + 1.2f * Noise(radius / 5, grain.z / 70, shift.x), 0.3f);
     const Vec3 g = grain + shift;
-    const float broad = Streaks(g, 5, 55), strands = Streaks(g, 1.3f, 30), fibres = Streaks(g, 0.42f, 9),
-                fuzz = Streaks(g, 0.3f, 1.2f);
+    const float broad = Streaks(g, 5, 55), strands = Streaks(g, 1.3f, 30), fibres = Streaks(g, 0.42f, 9);
+    const float fuzz = Streaks(g, 0.3f, 1.2f);
 
     Coat coat{silver, 0.78f - 0.15f * strands,
               0.7f * broad + 0.5f * std::abs(strands) + 0.1f * fibres + 0.025f * fuzz + rings * year};

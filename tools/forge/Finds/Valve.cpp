@@ -14,8 +14,8 @@ float Unbroken(const Valve& valve, Copy copy, float round)
     const Vec3 shift = copy.Shift();
     float lost = valve.ragged * (1 + Fractal({round * 16, shift.y, shift.z}, 3, 0.6f));
     for (int chip = 0; chip <= copy.number; ++chip) {
-        const float where = Lerp(0.25f, 0.75f, Chance(copy.seed, chip, 1)),
-                    size = Lerp(0.35f, 1, Chance(copy.seed, chip, 2));
+        const float where = Lerp(0.25f, 0.75f, Chance(copy.seed, chip, 1));
+        const float size = Lerp(0.35f, 1, Chance(copy.seed, chip, 2));
         const float across = (round - where) / (0.035f * size);
         lost += 0.06f * size * Clamp01(1.3f * (1 - std::abs(across))) * (1 + 0.5f * Noise(round * 90, shift.x));
     }
@@ -81,13 +81,26 @@ Piece PaintedValve(const Valve& valve, Copy copy, ValvePaint back, ValvePaint wi
         Coat rim = outer;
         rim.Cover(inner.color, inner.roughness, Ramp(0.1f, 0.6f, at.inside));
         // The rim cuts through the layers that the shell was laid down in.
-        const float cut = Bump(at.inside - 0.5f, 0.55f),
-                    layers = Fractal({at.inside * layerCount, at.round * 45, 0.5f}, 2, 0.7f);
+        const float cut = Bump(at.inside - 0.5f, 0.55f);
+        const float layers = Fractal({at.inside * layerCount, at.round * 45, 0.5f}, 2, 0.7f);
         rim.color *= 1 + 0.25f * cut * layers;
         rim.relief = Lerp(outer.relief, inner.relief, at.inside) + 0.025f * layerCount * cut * layers;
         return rim;
     };
     return {std::move(form), paint};
+}
+
+float ScarDistance(const Spot& spot, Vec2 centre, Vec2 radii)
+{
+    return length((Flat(spot.position) - centre) / radii) + 0.08f * Noise(spot.position / 4.0f);
+}
+
+void MuscleScar(Coat& coat, const Spot& spot, float distance, Vec3 color, float strength)
+{
+    const float scar = Ramp(1.06f, 0.86f, distance);
+    const float rings = Fractal({length(Flat(spot.position)) * 0.6f + 3 * distance, 0.5f, 0.5f}, 2);
+    coat.Cover(color, 0.16f, scar * strength * (0.85f + 0.3f * rings));
+    coat.relief -= scar * (0.12f + 0.015f * rings);
 }
 
 float GrowthLines(ValveSpot at, float count, Vec3 shift)

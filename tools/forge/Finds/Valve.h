@@ -10,7 +10,7 @@ namespace Quillmarsh::Forge {
 /// It grows by adding to its margin, so every earlier margin is a smaller copy of the outline about the beak.
 struct Valve {
     Loop outline;  ///< At unit size, from just behind the beak and first towards +x.
-    Vec2 size{1};  ///< Millimetres for each unit of the outline.
+    Vec2 size{1};  ///< Millimetres for each unit of the outline; a negative x makes the other valve.
     float height = 10;
     float thickness = 1.5f;
     float hinge = 3;        ///< The width of the plate under the beak.
@@ -38,6 +38,10 @@ struct ValveSpot {
 using ValvePaint = std::function<Coat(const Spot&, ValveSpot)>;
 
 Piece PaintedValve(const Valve& valve, Copy copy, ValvePaint back, ValvePaint within);
+
+/// Less than 1 within the oval where a muscle held on.
+float ScarDistance(const Spot& spot, Vec2 centre, Vec2 radii);
+void MuscleScar(Coat& coat, const Spot& spot, float distance, Vec3 color, float strength);
 
 /// The fine lines that each day's margin leaves, about -1 .. 1. `count` is of the broadest.
 float GrowthLines(ValveSpot at, float count, Vec3 shift);
