@@ -23,6 +23,12 @@ float Draw(uint h, uint n)
     return Unit(Pcg(h + n));
 }
 
+// Four coarse values from 0 to 1 out of one hash, for looks alone.
+vec4 FourDraws(uint h)
+{
+    return vec4((uvec4(h) >> uvec4(0, 8, 16, 24)) & 255u) / 255.0;
+}
+
 float Fade(float t)
 {
     return t * t * t * (t * (6.0 * t - 15.0) + 10.0);

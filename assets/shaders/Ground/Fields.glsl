@@ -50,5 +50,6 @@ vec4 FieldsA(vec2 p, Profile profile, FieldScales scales)
 vec4 FieldsB(vec2 p, Profile profile)
 {
     float cover = PebbleCover(p, profile.sediment, max(profile.height, Seabed) / SlopeOfSediment(profile.sediment));
-    return vec4(0.5 + ShoreIrregular(p), profile.sediment, cover, 0.5 + 0.5 * Noise2(p * mat2(1.1, 0.7, -0.7, 1.1), 307u));
+    return vec4(0.5 + ShoreIrregular(p), profile.sediment, cover,
+                0.5 + 0.5 * Noise2(p * mat2(1.1, 0.7, -0.7, 1.1), 307u));
 }

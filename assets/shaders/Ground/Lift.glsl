@@ -23,7 +23,8 @@ float DuneHeight(vec2 p, float inland)
 vec3 Dunes(vec2 p, float inland)
 {
     float here = DuneHeight(p, inland);
-    vec2 rise = vec2(DuneHeight(p + vec2(1.0, 0.0), inland - Sea.x), DuneHeight(p + vec2(0.0, 1.0), inland - Sea.y)) - here;
+    vec2 rise =
+        vec2(DuneHeight(p + vec2(1.0, 0.0), inland - Sea.x), DuneHeight(p + vec2(0.0, 1.0), inland - Sea.y)) - here;
     return vec3(here, rise) * (1.0 - smoothstep(0.0, 0.1, HeadlandInfluence(dot(p, Along)).y));
 }
 
@@ -38,7 +39,8 @@ void main()
     // Far off the seabed sinks away, or at low water the depth buffer could not keep it under the sea.
     float seabed = Seabed - 0.02 * max(length(fromEye) - 40.0, 0.0);
     float height = max(profile.height, seabed) + dunes.x;
-    float tilted = smoothstep(Seabed - 0.1, Seabed + 0.1, profile.height) * (1.0 - smoothstep(1.0, 1.25, profile.height));
+    float tilted =
+        smoothstep(Seabed - 0.1, Seabed + 0.1, profile.height) * (1.0 - smoothstep(1.0, 1.25, profile.height));
 
     vFromEye = vec3(fromEye.x, height - _CameraPosition.y, fromEye.y);
     vProfile = vec3(profile.inland, profile.sediment, profile.height);

@@ -4,7 +4,9 @@
 #include "Ground/Growth.glsl"
 #include "Ground/Lift.glsl"
 #include "Ground/Marks.glsl"
-#include "Water/Water.glsl"
+#include "Ground/Shingle.glsl"
+#include "Water/Bed.glsl"
+#include "Water/Layer.glsl"
 
 #if defined(FRAGMENT) && defined(PASS_ShadowCaster)
 void main() {}
@@ -14,7 +16,8 @@ out vec4 outColor;
 // How soaked the sand is: wholly up to a ragged edge above the swash, and in damp patches that dry out beyond.
 float Soaked(View view, Site site, Surface surface, vec4 patterns)
 {
-    float ragged = _LD_Wet.y * (0.7 * site.ragged + 0.25 * (patterns.w - 0.5) - 0.25 * surface.dip + 0.3 * surface.grain);
+    float ragged =
+        _LD_Wet.y * (0.7 * site.ragged + 0.25 * (patterns.w - 0.5) - 0.25 * surface.dip + 0.3 * surface.grain);
     float beyond = site.swash + ragged - SwashReach() - _LD_Wet.x;
     float soft = _LD_Wet.w + 0.5 * Blur(view);
     float damp = 0.62 * (1.0 - smoothstep(-0.7, 2.0, beyond + 1.5 * (0.5 - patterns.y)));
@@ -27,7 +30,7 @@ float Glint(View view)
     float level = log2(max(2.5 * Blur(view), 0.002));
     vec2 grid = view.local / exp2(floor(level));
     uint grain = Hash2(ivec2(floor(grid)), uint(floor(level) + 32.0));
-    vec4 draws = vec4((uvec4(grain) >> uvec4(0, 8, 16, 24)) & 255u) / 255.0;
+    vec4 draws = FourDraws(grain);
     vec3 facet = normalize(vec3(2.4 * draws.xy - 1.2, 1.0).xzy);
     float aligned = smoothstep(0.9975, 1.0, dot(facet, normalize(view.toEye + _LD_SunDir.xyz)));
     float spot = 1.0 - smoothstep(0.1, 0.35, distance(fract(grid), 0.3 + 0.4 * draws.zw));
@@ -43,8 +46,8 @@ vec3 LightGround(View view, Surface surface, float wet, float sun)
     float backwards = 1.0 + 0.2 * (1.0 - wet) * dot(view.toEye.xz, _LD_SunDir.xz);
     // A slope in its own shade is still lit by the sunny one that faces it.
     vec3 sunlight = mix(SunDiffuse(normal) * surface.sunlit, SunDiffuse(NormalOf(vRise)), 0.2);
-    vec3 light = FillLight(normal) * surface.open + sunlight * (sun * backwards) +
-                 TorchLight(view.world, normal) * surface.open;
+    vec3 light =
+        FillLight(normal) * surface.open + sunlight * (sun * backwards) + TorchLight(view.world, normal) * surface.open;
     return albedo * light + SunLight() * (0.6 * Glint(view) * sun * surface.sandy * _LD_DirectSpecular);
 }
 
@@ -54,7 +57,7 @@ Film FilmOn(Site site, Surface surface, float wet)
     float puddles = _LD_GlobalWet * (0.25 + 0.6 * _LD_Rain.x);
     float saturated = 0.75 * (1.0 - smoothstep(0.45, 1.35, site.swash / SwashReach()));
     float standing = max(max(Sheen(site.swash, site.s), saturated), puddles);
-    float mirror = smoothstep(0.15, 0.85, standing + 0.3 * surface.dip * (1.0 - standing) * min(4.0 * standing, 1.0));
+    float mirror = smoothstep(0.15, 0.9, standing + 0.3 * surface.dip * (1.0 - standing) * min(4.0 * standing, 1.0));
     return Film(wet * wet * mix(0.4, 1.25, mirror), mix(0.36, 0.06, mirror),
                 vRise + surface.rise * mix(0.8, 0.1, mirror * surface.sandy));
 }
@@ -70,7 +73,8 @@ void main()
     Profile profile = Profile(vProfile.x, vProfile.y, vProfile.z);
     profile.height += dot(vRise, top.local - view.local);
     Site site = SiteAt(top.world.xz, profile);
-    vec4 patterns = PatternsAt(top.world.xz, profile, FieldScales(_RippleDir, _RippleScale, _CrackScale, _ColorVarScale));
+    vec4 patterns =
+        PatternsAt(top.world.xz, profile, FieldScales(_RippleDir, _RippleScale, _CrackScale, _ColorVarScale));
     Water water = WaterAt(top, site);
     view.local += Refraction(water);
 
@@ -78,14 +82,15 @@ void main()
     AddGrain(surface, view, site, patterns);
     if (!Ablated(AblateRelief)) AddRelief(surface, view, site, patterns);
     if (!Ablated(AblateCracks)) AddWaterMarks(surface, view, site, patterns);
-    if (!Ablated(AblateCobbles)) AddShingle(surface, view, site, profile.inland);
+    if (!Ablated(AblateCobbles)) AddShingle(surface, view, site, profile.inland, vRise);
     if (!Ablated(AblateColorVariation)) AddWrack(surface, view, site, patterns);
     AddGrass(surface, view, site, patterns, profile.inland, vRise);
     float wet = Soaked(view, site, surface, patterns);
     float trodden = AddMarks(surface, view, wet);
 
     float shadow = Ablated(AblateShadows) ? 1.0 : SunShadow(view.world, NormalOf(vRise));
-    vec3 color = LightGround(view, surface, wet * (1.0 - 0.5 * smoothstep(0.0, 0.25, water.depth)), shadow * Caustics(view, water));
+    vec3 color = LightGround(view, surface, wet * (1.0 - 0.5 * smoothstep(0.0, 0.25, water.depth)),
+                             shadow * Caustics(view, water));
     color += _LD_Bio.rgb * (0.12 * _LD_Bio.w * trodden * wet * wet * (1.0 + surface.grain));
 
     if (!Ablated(AblateWater)) {

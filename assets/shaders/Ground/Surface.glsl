@@ -5,12 +5,10 @@
 
 #pragma property sampler2D _GrainMap grey
 #pragma property sampler2D _ReliefMap grey
-#pragma property sampler2D _GravelColorMap grey
-#pragma property sampler2D _GravelShapeMap grey
 #pragma property color _SandColor 0.615 0.565 0.49 1
 #pragma property color _PaleColor 0.70 0.66 0.585 1
 #pragma property color _MineralColor 0.39 0.365 0.345 1
-#pragma property vec2 _RippleDir -0.995 -0.1
+#pragma property vec2 _RippleDir - 0.995 - 0.1
 // Features per metre.
 #pragma property float _RippleScale 9
 #pragma property float _CrackScale 5
@@ -20,12 +18,12 @@ const float HighWaterMark = 0.7;  // The height up to which the tide smooths the
 
 struct Surface {
     vec3 albedo;
-    vec2 rise;    // of the relief, per metre of x and z
-    float open;   // to the sky, 0 to 1
-    float sunlit; // as far as the relief's own shadows go
-    float sandy;  // the share that is bare sand
-    float dip;    // how readily water stands here, about -1 to 1
-    float grain;  // a fine noise, -1 to 1
+    vec2 rise;     // of the relief, per metre of x and z
+    float open;    // to the sky, 0 to 1
+    float sunlit;  // as far as the relief's own shadows go
+    float sandy;   // the share that is bare sand
+    float dip;     // how readily water stands here, about -1 to 1
+    float grain;   // a fine noise, -1 to 1
 };
 
 // 0 where the sea has lately smoothed the sand, 1 where only wind and feet shape it.
@@ -86,35 +84,7 @@ void AddWaterMarks(inout Surface surface, View view, Site site, vec4 patterns)
     float toLine = (fract(level * 0.9) - 0.5) / 0.9 + 0.05 * surface.grain;
     float width = 0.02 + Blur(view);
     float line = (1.0 - smoothstep(0.0, width, abs(toLine))) * 0.02 / width;
-    float left = smoothstep(0.0, 0.6, site.swash - SwashReach()) * (1.0 - smoothstep(0.0, 0.1, site.height - HighWaterMark));
+    float left =
+        smoothstep(0.0, 0.6, site.swash - SwashReach()) * (1.0 - smoothstep(0.0, 0.1, site.height - HighWaterMark));
     surface.albedo *= 1.0 + line * left * patterns.w * (0.15 + 1.6 * surface.grain);
 }
-
-// The gravel between the real pebbles, and beyond them the same map writ large in their place.
-void AddShingle(inout Surface surface, View view, Site site, float inland)
-{
-    const float FineMetres = 2.1, CoarseMetres = 7.0;
-    const vec2 Heading = vec2(0.6, -0.8);
-    float share = clamp(1.25 * site.pebbles - 0.02, 0.0, 1.0) * (1.0 - smoothstep(26.0, 38.0, inland));
-    view = Needed(view, share > 0.0);
-    if (share < 1e-4) return;
-
-    vec2 uv = Lay(view.local, FineMetres, Heading);
-    vec4 color = Detail(_GravelColorMap, view, uv, FineMetres);
-    vec4 shape = Detail(_GravelShapeMap, view, uv, FineMetres);
-    float far = smoothstep(7.0, 12.0, view.range);
-    vec4 coarse = Detail(_GravelColorMap, Needed(view, far > 0.0), Lay(view.local, CoarseMetres, Heading.yx), 2.0 * CoarseMetres);
-
-    // The big stones show first. Where they are too small to see, the share tints the sand.
-    float stone = smoothstep(-0.04, 0.04, share * (0.35 + 1.3 * shape.z + share) - color.a - 0.04);
-    float cover = mix(share, stone, Resolved(view, 0.025));
-    vec3 albedo = color.rgb * color.rgb * mix(0.55, 1.1, shape.a);
-    albedo = mix(albedo, coarse.rgb * coarse.rgb * 0.9, 0.8 * far);
-
-    surface.albedo = mix(surface.albedo, albedo, cover);
-    surface.rise = mix(surface.rise, Turn(Heading) * (4.0 * shape.xy - 2.0), cover);
-    surface.open *= mix(1.0, shape.a, cover);
-    surface.sandy *= 1.0 - cover;
-    surface.dip -= 3.0 * cover * shape.z;
-}
-

@@ -9,7 +9,6 @@
 struct Wake {
     float cover;  // 0 to 1
     float fresh;  // 1 where the water still boils
-    float wave;   // the number of the cycle that left it
 };
 
 // What is left of white water after so many seconds.
@@ -39,7 +38,7 @@ Wake WakeAt(float s, float swashDistance, float blur)
     float behind = SwashReach() * Reach(position) - swashDistance;
     float rim = 1.0 - 0.62 * smoothstep(0.7 * _LD_Swash.z, _LD_Swash.z + 0.3, position);
     float front = rim * exp(-max(behind, 0.0) / (_LD_Foam.x * rim * rim + blur));
-    return Wake(max(cover, front) + 0.15 * min(cover, front), max(broken * exp(-age), spilt * exp(-2.0 * lesserAge)), cycle);
+    return Wake(max(cover, front) + 0.15 * min(cover, front), max(broken * exp(-age), spilt * exp(-2.0 * lesserAge)));
 }
 
 // The foam's patterns at a point that is carried with the water: lace, froth, and the finest bubbles.

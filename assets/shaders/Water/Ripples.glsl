@@ -36,7 +36,7 @@ Ripples RipplesAt(View view, vec2 carried, float depth, float stirred, float gus
     for (float wavelength = Longest; wavelength > last && depth > 0.0; wavelength *= Shorter) {
         float small = 1.0 - smoothstep(0.4, 1.1, wavelength);
         float raised = 0.05 * wind * smoothstep(0.0, 0.35 + 0.17 * wavelength, depth);
-        float running = (0.028 + 0.065 * stirred * small) * smoothstep(0.0, 0.015, depth) * step(wavelength, LongFrom);
+        float running = (0.032 + 0.06 * stirred * small) * smoothstep(0.0, 0.015, depth) * step(wavelength, LongFrom);
         float steepness = wavelength > LongFrom && Ablated(AblateSwell) ? 0.0 : length(vec2(raised, running));
         float seen = Resolved(view, 0.8 * wavelength);
         if (seen <= 0.0) {
@@ -58,13 +58,13 @@ vec2 RainRing(vec2 grid, uint seed)
 {
     uint cell = Hash2(ivec2(floor(grid)), seed);
     float time = 1.3 * _LD_Time + Unit(cell);
-    uint drop = Pcg(cell + uint(time));
-    vec3 draws = vec3((uvec3(drop) >> uvec3(0, 8, 16)) & 255u) / 255.0;
+    vec4 draws = FourDraws(Pcg(cell + uint(time)));
     vec2 offset = fract(grid) - 0.38 - 0.24 * draws.xy;
     float radius = max(length(offset), 1e-3);
     float age = fract(time);
     float wave = clamp((radius - 0.03 - 0.27 * age) * 13.0, -1.0, 1.0);
-    return offset / radius * (sin(wave * 6.2831853) * (1.0 - wave * wave) * (1.0 - age * age) * step(draws.z, _LD_Rain.x));
+    return offset / radius *
+           (sin(wave * 6.2831853) * (1.0 - wave * wave) * (1.0 - age * age) * step(draws.z, _LD_Rain.x));
 }
 
 vec2 RainRise(View view)
@@ -72,5 +72,6 @@ vec2 RainRise(View view)
     if (_LD_Rain.x <= 0.0) return vec2(0.0);
     const mat2 Askew = mat2(0.8, 0.6, -0.6, 0.8);
     vec2 grid = view.local / _LD_Rain.y;
-    return (RainRing(grid, 341u) + Askew * RainRing(0.6 * grid * Askew, 342u)) * (0.22 * _LD_Rain.w * Resolved(view, 0.45 * _LD_Rain.y));
+    return (RainRing(grid, 341u) + Askew * RainRing(0.6 * grid * Askew, 342u)) *
+           (0.22 * _LD_Rain.w * Resolved(view, 0.45 * _LD_Rain.y));
 }

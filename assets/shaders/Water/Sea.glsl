@@ -1,7 +1,7 @@
 // The sea's surface: a plane that floats at the tide's level, over the seabed and whatever lies on it.
 
 #include "Engine/Mesh.glsl"
-#include "Water/Water.glsl"
+#include "Water/Layer.glsl"
 
 #ifdef VERTEX
 void main()

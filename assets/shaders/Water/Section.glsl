@@ -15,7 +15,8 @@ Section SectionOf(Wave wave, float metresOut)
     float bore = smoothstep(0.45, 1.0, broken);
     float steep = 1.0 - smoothstep(0.0, 7.0, metresOut - wave.breaksAt);
     float left = mix(1.0, 0.3 + 0.5 * metresOut / max(wave.breaksAt, 1.0), bore) * smoothstep(-0.5, 1.2, metresOut);
-    return Section(wave.height * mix(0.4, 1.0, steep * steep) * left, steep, smoothstep(0.0, 0.6, broken) * (1.0 - bore), bore);
+    return Section(wave.height * mix(0.4, 1.0, steep * steep) * left, steep,
+                   smoothstep(0.0, 0.6, broken) * (1.0 - bore), bore);
 }
 
 // How far the wave reaches behind its crest and before it.
