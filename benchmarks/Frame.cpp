@@ -18,12 +18,18 @@
 namespace Quillmarsh {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using Drawing = Application::Drawing;
 
 constexpr double NineOClock = Beach::WorldClock::Epoch + 900;
 constexpr float AboveTheWater = 3;
 constexpr int FramesPerMinute = 3600;
+
+double Milliseconds(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 bool BeginWalk(Drive::GameDriver& game, benchmark::State& state)
 {
@@ -49,23 +55,23 @@ void KeepWalking(Demo::DemoPlayer& walker)
 }
 
 /// Two minutes, in which stretches load and the tide delivers. A frame's logic ends where its drawing begins.
-void WalkingLogic(benchmark::State& state)
+/// The wall clock counts waiting too, for the disk but also for a core; the thread's own clock holds on a busy machine.
+void WalkingLogic(benchmark::State& state, clockid_t clock)
 {
     Drive::GameDriver game;
     if (!BeginWalk(game, state)) return;
-    std::optional<Clock::time_point> drawingBegan;
-    const Connection watching = Graphics::BeginFrame().Connect([&] { drawingBegan = Clock::now(); });
+    std::optional<double> drawingBegan;
+    const Connection watching = Graphics::BeginFrame().Connect([&] { drawingBegan = Milliseconds(clock); });
 
     std::vector<double> milliseconds;
     for ([[maybe_unused]] auto iteration : state) {
         KeepWalking(*Scene::First<Demo::DemoPlayer>());
         TaskPool::WaitUntilIdle();
         drawingBegan.reset();
-        const Clock::time_point began = Clock::now();
+        const double began = Milliseconds(clock);
         game.Step();
-        const std::chrono::duration<double> logic = drawingBegan.value_or(Clock::now()) - began;
-        state.SetIterationTime(logic.count());
-        milliseconds.push_back(logic.count() * 1000);
+        milliseconds.push_back(drawingBegan.value_or(Milliseconds(clock)) - began);
+        state.SetIterationTime(milliseconds.back() / 1000);
     }
 
     std::ranges::sort(milliseconds);
@@ -89,7 +95,14 @@ void StandingAllocations(benchmark::State& state, Drawing drawing)
                                                benchmark::Counter::kAvgIterations};
 }
 
-BENCHMARK(WalkingLogic)->Iterations(2 * FramesPerMinute)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WalkingLogic, Wall, CLOCK_MONOTONIC)
+    ->Iterations(2 * FramesPerMinute)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WalkingLogic, Thread, CLOCK_THREAD_CPUTIME_ID)
+    ->Iterations(2 * FramesPerMinute)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StandingAllocations, Logic, Drawing::OnlyIfNeeded)
     ->Iterations(FramesPerMinute)
     ->Unit(benchmark::kMillisecond);
