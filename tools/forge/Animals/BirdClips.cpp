@@ -148,11 +148,12 @@ struct Choreographer {
         pose.Move(bones.tail, Euler(0, 0, -9 * Wave(t + 0.1f)));
     }
 
-    /// The neck is drawn in and the head carried ahead of the body; the feet trail under the tail.
+    /// The neck is drawn in and the head carried ahead of the body; the feet trail under the spread tail.
     void Airborne(Pose& pose, Vec3 headShift) const
     {
         pose.Move(bones.neck, Euler(42, 0, 0), plan.headInFlight * Vec3(0, 0.52f, 0.4f));
         pose.Move(bones.head, Euler(12, 0, 0), plan.headInFlight + headShift);
+        pose.Scale(bones.tail, {1.4f, 1, 1});
         for (const BirdBones::Side& side : bones.sides) {
             pose.Move(side.thigh, NoRotation, {0, 0.015f, -0.01f});
             SetLeg(pose, side, {-0.012f * side.sign, 0.142f, -0.14f}, 195);

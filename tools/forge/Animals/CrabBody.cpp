@@ -6,10 +6,10 @@
 namespace Quillmarsh::Forge {
 namespace {
 
-constexpr Color Straw{0.80f, 0.73f, 0.58f, 0.5f};
-constexpr Color Ochre{0.82f, 0.68f, 0.38f, 0.5f};
-constexpr Color Ivory{0.92f, 0.90f, 0.84f, 0.4f};
-constexpr Color Umber{0.45f, 0.37f, 0.27f, 0.6f};
+constexpr Color Straw{0.72f, 0.66f, 0.54f, 0.5f};
+constexpr Color Ochre{0.78f, 0.64f, 0.38f, 0.5f};
+constexpr Color Ivory{0.87f, 0.84f, 0.77f, 0.4f};
+constexpr Color Umber{0.36f, 0.29f, 0.21f, 0.6f};
 constexpr Color Cornea{0.05f, 0.05f, 0.06f, 0.15f};
 
 constexpr Vec3 ShellCentre{0, 21, 0};
@@ -48,8 +48,8 @@ Vec3 OnShell(Vec2 uv)
 
 Color Speckled(Color ground, Vec3 p)
 {
-    const Color mottled = ground * (1 + 0.12f * Fractal(p * 0.3f, 3));
-    return Lerp(Lerp(mottled, Umber, 0.8f * Spots(p * 1.1f, 0.5f)), Ivory, Spots(p * 0.9f + 9.0f, 0.4f));
+    const Color mottled = Lerp(ground, Umber, 0.5f * Ramp(0, 0.6f, Fractal(p * 0.35f, 4, 0.75f)));
+    return Lerp(Lerp(mottled, Umber, 1.5f * Spots(p * 0.9f, 0.6f)), Ivory, 1.5f * Spots(p * 0.7f + 9.0f, 0.5f));
 }
 
 Color ShellColour(Vec2 uv)
@@ -60,14 +60,13 @@ Color ShellColour(Vec2 uv)
     const float groove = Bump(0.2f + 0.5f * Square(p.z + 0.1f), 0.06f, above.x) * Bump(-0.1f, 0.6f, p.z) +
                          Bump(-0.12f, 0.06f, p.z) * Ramp(0.24f, 0.16f, above.x);
     const Color back = Lerp(Speckled(Straw, p * ShellRadii), Umber, 0.55f * groove);
-    Color colour = Lerp(Lerp(Ivory, Ochre, 0.35f * Bump(0.2f, 0.5f, p.y)), back, Ramp(0.25f, 0.5f, p.y));
+    Color colour = Lerp(Lerp(Ivory, Ochre, 0.35f * Bump(0.2f, 0.5f, p.y)), back, Ramp(-0.1f - Clamp01(-p.z), 0.5f, p.y));
     colour = Lerp(colour, Ivory, 0.7f * Bump(0.52f, 0.07f, p.y));
 
     const Vec2 face{above.x, p.y};
     const float socket = Blot({0.52f, 0.33f}, {0.36f, 0.11f}, face, 0.7f);
-    const float jaws = (Bump(0, 0.03f, face.x) + Bump(0.36f, 0.035f, face.x)) * Ramp(0.1f, 0, face.y) +
-                       Bump(0.05f, 0.05f, face.y) * Ramp(0.4f, 0.34f, face.x);
-    return Lerp(colour, Umber, Ramp(0.4f, 0.6f, p.z) * (0.7f * socket + 0.55f * jaws));
+    const float jaws = Bump(1, 0.16f, length((face - Vec2(0.17f, -0.42f)) / Vec2(0.19f, 0.48f)));
+    return Lerp(colour, Umber, Ramp(0.4f, 0.6f, p.z) * (0.7f * socket + 0.35f * jaws));
 }
 
 Patches PaintLimbs(Figure& figure)
@@ -128,8 +127,8 @@ struct Limbs {
         const Vec3 bow = normalize(cross(tip - knee, flat));
         const Vec3 wrist = mix(knee, tip, 0.3f) + bow * 3.0f;
         const Vec3 ankle = mix(knee, tip, 0.66f) + bow * 3.2f;
-        Segment(leg.upper, hip, knee, flat, {1.9f, 3.4f});
-        Segment(leg.lower, knee, wrist, flat, {1.6f, 2.3f});
+        Segment(leg.upper, hip, knee, flat, {2.1f, 3.8f});
+        Segment(leg.lower, knee, wrist, flat, {1.7f, 2.5f});
         Segment(leg.lower, wrist, ankle, flat, {1.3f, 1.9f});
         Piece(leg.lower, patches.limb, flat,
               {{ankle, {0.9f, 1.2f}}, {mix(ankle, tip, 0.5f) + bow * 0.6f, {0.8f, 1.1f}}, {tip, Vec2(0)}});
@@ -171,7 +170,7 @@ struct Limbs {
         const auto ring = [&](float up, float radius) { return Ring{Socket + stalk * up, Vec2(radius)}; };
         side.eye = Joint("eye", shell, Socket);
         Piece(side.eye, patches.eye, Forward,
-              {ring(-1, 1.4f), ring(3.5f, 1.1f), ring(6.5f, 1.6f), ring(9.5f, 2.25f), ring(12.8f, 1.9f), ring(14, 0)},
+              {ring(-1, 1.4f), ring(3.5f, 1.1f), ring(6.5f, 1.45f), ring(9.5f, 1.95f), ring(12.6f, 1.6f), ring(13.6f, 0)},
               8);
     }
 };

@@ -4,21 +4,21 @@
 namespace Quillmarsh::Forge {
 namespace {
 
-constexpr Color White{0.93f, 0.93f, 0.92f, 0.85f};
-constexpr Color Grey{0.60f, 0.63f, 0.67f, 0.75f};
-constexpr Color UnderGrey{0.78f, 0.79f, 0.81f, 0.8f};
+constexpr Color White{0.90f, 0.90f, 0.90f, 0.85f};
+constexpr Color Grey{0.53f, 0.56f, 0.60f, 0.75f};
+constexpr Color UnderGrey{0.80f, 0.82f, 0.86f, 0.8f};
 constexpr Color Black{0.09f, 0.09f, 0.10f, 0.7f};
 
 Color Mantle(const Feather& feather)
 {
-    return Grey * (0.98f + 0.04f * feather.chance + 0.035f * Ramp(0.6f, 1, feather.rim) - 0.05f * feather.shade);
+    return Grey * (0.97f + 0.06f * feather.chance + 0.06f * Ramp(0.6f, 1, feather.rim) - 0.09f * feather.shade);
 }
 
 Color Plumage(const BodyPlace& place)
 {
     const Feather feather = FeatherAt({place.down * 20, -place.at.z * 42});
     const float ragged = 0.25f * (feather.chance - 0.5f);
-    const float saddle = Blot({4.4f, 0}, {2.7f, 0.5f}, {place.section + ragged, place.down}, 0.12f);
+    const float saddle = Blot({4.1f, 0}, {2.95f, 0.5f}, {place.section + ragged, place.down}, 0.12f);
     const float tailFeathers = Ramp(1.8f, 1, place.section) * Bump(0, 0.25f, Fract(place.at.x * 130) - 0.5f);
     const float brow = Blot({12.05f, 0.4f}, {0.55f, 0.07f}, {place.section, place.down}, 1.6f);
     return Lerp(White * (Softness(place) - 0.08f * tailFeathers - 0.16f * brow), Mantle(feather), saddle);
@@ -44,17 +44,17 @@ Color WingPlumage(const WingPlace& place)
     const Color quills = (place.upper ? Grey : UnderGrey) * (1.02f - 0.06f * Ramp(0.3f, 0, across));
     Color colour = Lerp(quills, place.upper ? Mantle(covert) : White * (1 - 0.04f * covert.shade), covered);
     const float hem = 0.88f + 0.03f * Square(2 * across - 1);
-    colour = Lerp(colour, White, Ramp(hem - 0.02f, hem + 0.02f, place.chord));
+    colour = Lerp(colour, White, Ramp(hem - 0.02f, hem + 0.02f, place.chord) * Ramp(0.56f, 0.44f, place.span));
     colour = Lerp(colour, White, Ramp(0.05f, 0.02f, place.chord) * Ramp(0.55f, 0.4f, place.span));
 
-    const float blackFrom = 0.66f + 0.11f * place.chord + 0.025f * across;
+    const float blackFrom = 0.62f + 0.12f * place.chord + 0.025f * across;
     colour = Lerp(colour, Black * (1 + 0.5f * Ramp(0.25f, 0, across)), Ramp(blackFrom, blackFrom + 0.015f, place.span));
     return Lerp(colour, White, TipSpots(place));
 }
 
 Color BillColour(float along, float down)
 {
-    constexpr Color Yellow{0.92f, 0.74f, 0.20f, 0.4f};
+    constexpr Color Yellow{0.86f, 0.69f, 0.22f, 0.4f};
     constexpr Color Horn{0.93f, 0.86f, 0.58f, 0.4f};
     constexpr Color Red{0.80f, 0.18f, 0.08f, 0.4f};
     constexpr Color Line{0.30f, 0.19f, 0.06f, 0.6f};
@@ -77,13 +77,13 @@ Model HerringGull()
                                {{-0.035f, 0.255f}, {-0.025f, 0.116f}, 0.064f},
                                {{0.025f, 0.270f}, {0.050f, 0.118f}, 0.068f},
                                {{0.070f, 0.279f}, {0.118f, 0.150f}, 0.065f},
-                               {{0.094f, 0.289f}, {0.165f, 0.205f}, 0.055f},
-                               {{0.104f, 0.305f}, {0.181f, 0.258f}, 0.042f},
-                               {{0.109f, 0.328f}, {0.182f, 0.296f}, 0.034f},
-                               {{0.119f, 0.355f}, {0.185f, 0.314f}, 0.030f},
-                               {{0.143f, 0.376f}, {0.191f, 0.323f}, 0.028f},
-                               {{0.175f, 0.379f}, {0.198f, 0.328f}, 0.0235f},
-                               {{0.199f, 0.367f}, {0.206f, 0.331f}, 0.016f},
+                               {{0.088f, 0.290f}, {0.167f, 0.205f}, 0.057f},
+                               {{0.097f, 0.307f}, {0.185f, 0.258f}, 0.046f},
+                               {{0.103f, 0.330f}, {0.185f, 0.296f}, 0.037f},
+                               {{0.115f, 0.356f}, {0.187f, 0.314f}, 0.032f},
+                               {{0.140f, 0.375f}, {0.192f, 0.323f}, 0.029f},
+                               {{0.173f, 0.377f}, {0.198f, 0.328f}, 0.0235f},
+                               {{0.199f, 0.365f}, {0.206f, 0.331f}, 0.016f},
                                {{0.217f, 0.353f}, {0.215f, 0.334f}, 0.0075f}}},
                      .bill = {{{0.206f, 0.357f}, {0.206f, 0.334f}, 0.0105f},
                               {{0.222f, 0.353f}, {0.221f, 0.334f}, 0.0078f},
@@ -94,9 +94,9 @@ Model HerringGull()
                      .wing = {{{0.025f, 0.095f, -0.105f},
                                {0.15f, 0.10f, -0.09f},
                                {0.30f, 0.122f, -0.066f},
-                               {0.43f, 0.10f, -0.062f},
-                               {0.55f, 0.045f, -0.066f},
-                               {0.66f, -0.055f, -0.07f}}},
+                               {0.43f, 0.095f, -0.06f},
+                               {0.55f, 0.03f, -0.066f},
+                               {0.66f, -0.068f, -0.08f}}},
                      .wingHeight = 0.225f,
                      .foldedOverhang = 0.055f,
                      .eye = {12.1f, 0.4f},
@@ -108,8 +108,8 @@ Model HerringGull()
                      .plumage = Plumage,
                      .wingPlumage = WingPlumage,
                      .billColour = BillColour,
-                     .iris = {0.88f, 0.80f, 0.45f, 0.15f},
-                     .legs = {0.80f, 0.62f, 0.58f, 0.55f}});
+                     .iris = {0.74f, 0.66f, 0.36f, 0.15f},
+                     .legs = {0.72f, 0.57f, 0.53f, 0.55f}});
 }
 
 }  // namespace Quillmarsh::Forge

@@ -6,7 +6,7 @@ namespace {
 
 // The game dims these birds by a tint, so they are painted lighter than they are.
 constexpr Color White{1, 1, 1, 0.85f};
-constexpr Color Ash{0.76f, 0.75f, 0.73f, 0.8f};
+constexpr Color Ash{0.68f, 0.66f, 0.63f, 0.8f};
 constexpr Color Soot{0.20f, 0.19f, 0.19f, 0.75f};
 constexpr Color Black{0.07f, 0.07f, 0.07f, 0.4f};
 
@@ -14,7 +14,7 @@ constexpr Color Black{0.07f, 0.07f, 0.07f, 0.4f};
 Color Scaled(const Feather& feather)
 {
     const Color vane = Lerp(Ash * (0.9f + 0.16f * feather.chance), Soot, 0.55f * feather.shaft + 0.2f * feather.shade);
-    return Lerp(vane, White, 0.6f * Ramp(0.75f, 0.95f, feather.rim));
+    return Lerp(vane, White, 0.45f * Ramp(0.75f, 0.95f, feather.rim));
 }
 
 Color Plumage(const BodyPlace& place)
@@ -38,9 +38,9 @@ Color WingPlumage(const WingPlace& place)
     if (!place.upper) return Lerp(White, Ash * 0.8f, Ramp(0.7f, 1, std::max(place.span, place.chord)));
 
     const Feather covert = FeatherAt({place.chord * 7, place.span * 15 + place.chord * 2});
-    const float shoulder = Blot({0.2f, 0.02f}, {0.17f, 0.2f}, {place.span, place.chord}, 0.8f);
+    const float shoulder = Blot({0.2f, 0.02f}, {0.13f, 0.16f}, {place.span, place.chord}, 0.8f);
     const float hand = Ramp(0.62f, 0.72f, place.span + 0.05f * across);
-    const Color colour = Lerp(Lerp(Scaled(covert), Soot, 0.85f * shoulder), quills, hand);
+    const Color colour = Lerp(Lerp(Scaled(covert), Soot, 0.7f * shoulder), quills, hand);
     const float bar = Bump(0.8f, 0.12f, place.chord) * Ramp(0.75f, 0.55f, place.span);
     return Lerp(Lerp(colour, quills, 0.6f * Ramp(0.85f, 0.92f, place.chord)), White, bar);
 }

@@ -15,6 +15,8 @@ constexpr float SeenTo = 280;
 
 /// Feathers shed water, and a crab is always a little damp.
 constexpr float WetDarken = 0.92f;
+/// Without light through them, wings seen from below would be as brown as the sand that lights them.
+constexpr float Translucency = 0.22f;
 
 MeshRenderer* FindRenderer(const SceneObject& model, std::string_view name)
 {
@@ -42,6 +44,7 @@ Result<AnimalModel> AnimalModel::Load(const std::string& name, SceneObject& pare
     near->farFrom = FarFrom * length;
     near->drawDistance = SeenTo * length;
     near->material->Set("_WetDarken", WetDarken);
+    near->material->Set("_Translucency", Translucency);
     far->Object().SetParent(&parent);  // out of the way of copies that are made before it is gone
     far->Object().SetActive(false);
     far->Object().Destroy();
