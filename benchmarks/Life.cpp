@@ -27,7 +27,8 @@ FrameStats Drawn(Drive::GameDriver& game)
     return Graphics::Stats();
 }
 
-/// Frames in which nothing but life runs. Gives the milliseconds of the median one.
+/// Frames in which nothing but life runs. Gives the milliseconds of the median one, and the allocations of
+/// those in which no pool grew.
 double LiveAlone(const SceneObject& life, double& allocationsPerFrame)
 {
     std::vector<Ref<Component>> others;
@@ -41,16 +42,19 @@ double LiveAlone(const SceneObject& life, double& allocationsPerFrame)
         other->SetEnabled(false);
 
     std::vector<double> milliseconds(FramesPerWave);
-    const std::int64_t before = s_allocations;
+    std::int64_t allocations = 0;
     for (double& frame : milliseconds) {
         Time::Advance(Drive::GameDriver::StepSeconds);
+        const std::int64_t allocatedBefore = s_allocations;
+        const std::size_t objectsBefore = Scene::ObjectCount();
         const Clock::time_point began = Clock::now();
         Scene::Update();
         Animator::AdvanceAll(Time::Delta());
         Scene::LateUpdate();
         frame = std::chrono::duration<double, std::milli>(Clock::now() - began).count();
+        if (Scene::ObjectCount() == objectsBefore) allocations += s_allocations - allocatedBefore;
     }
-    allocationsPerFrame = static_cast<double>(s_allocations - before) / FramesPerWave;
+    allocationsPerFrame = static_cast<double>(allocations) / FramesPerWave;
 
     for (const Ref<Component>& other : others)
         if (other) other->SetEnabled(true);

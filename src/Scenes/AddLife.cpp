@@ -29,9 +29,28 @@ AnimalModel Load(const std::string& name, SceneObject& root)
     return model ? *model : AnimalModel{};
 }
 
-MaterialPtr PlainMaterial()
+/// The find shader, opaque, with what water does to the thing.
+MaterialPtr PlainMaterial(float wetDarken, float wetRoughness)
 {
-    return LookDev::FindMaterialGenerator(nullptr, "animal").Make();
+    MaterialPtr material = LookDev::FindMaterialGenerator(nullptr, "animal").Make();
+    material->Set("_WetDarken", wetDarken);
+    material->Set("_WetDeepen", 0);
+    material->Set("_WetRoughness", wetRoughness);
+    return material;
+}
+
+MaterialPtr ShellMaterial()
+{
+    return PlainMaterial(0.7f, 0.25f);
+}
+
+/// For what is made of sand: grainy, and matt also when wet.
+MaterialPtr SandMaterial()
+{
+    MaterialPtr material = PlainMaterial(0.5f, 1);
+    material->Set("_NormalMap", Texture::Load("animals/grain.png"));
+    material->Set("_UVTransform", Vec4(5, 1, 0, 0));
+    return material;
 }
 
 template <std::derived_from<ShoreLife> Life>
@@ -77,9 +96,8 @@ GhostCrabs& AddCrabs(SceneObject& root)
     crabs.controller = crab.controller;
     crabs.crabMaterial = crab.material;
     if (crab.material) crab.material->Set("_ContactAO", 0.006f);
-    crabs.holeMaterial = PlainMaterial();
+    crabs.holeMaterial = PlainMaterial(0.5f, 1);
     crabs.holeMaterial->Set("_BaseMap", Texture::Load("animals/burrow.png"));
-    crabs.holeMaterial->Set("_UVTransform", Vec4(0.9f, 1, 0.05f, 0));  // clear of the map's ends, where it wraps
     crabs.holeMaterial->Set("_ContactAO", 0.002f);
     return crabs;
 }
@@ -94,10 +112,10 @@ void AddLife(Shore shore)
     if (shore != Shore::Endless) return;
 
     AddGroundBirds(root, gull);
-    Add<BeachHoppers>(root, "Hoppers").templateMaterial = PlainMaterial();
-    Add<SwashCritters>(root, "Swash creatures").templateMaterial = PlainMaterial();
+    Add<BeachHoppers>(root, "Hoppers").templateMaterial = ShellMaterial();
+    Add<SwashCritters>(root, "Swash creatures").templateMaterial = ShellMaterial();
     auto& signs = Add<BeachSigns>(root, "Signs");
-    signs.templateMaterial = PlainMaterial();
+    signs.templateMaterial = SandMaterial();
     signs.ghostCrabs = AddCrabs(root);
 }
 

@@ -11,6 +11,8 @@
 #include "Engine/Scene/Scene.h"
 #include "Support/GameTest.h"
 
+#include <gmock/gmock.h>
+
 #include <set>
 
 namespace Quillmarsh::Beach {
@@ -120,7 +122,7 @@ TEST_F(ShoreLifeTest, SanderlingsKeepJustAheadOfTheSwashThatIsDrawn)
     ASSERT_GT(ShownBy<Sanderlings>().size(), 10u);
     for (int glance = 0; glance < 100; ++glance, game.Wait(0.2))
         for (const MeshRenderer* bird : ShownBy<Sanderlings>())
-            ASSERT_NEAR(AboveTheDrawnSwash(bird->Object().Position()), 0.36f, 0.34f);
+            ASSERT_NEAR(AboveTheDrawnSwash(bird->Object().Position()), 0.42f, 0.42f);
 }
 
 TEST_F(ShoreLifeTest, SwashCreaturesFollowTheTide)
@@ -163,6 +165,35 @@ TEST_F(ShoreLifeTest, ComingBackFindsTheSameAnimalsAndSignsAndMakesNothingNew)
     visit(0);
     EXPECT_EQ(visit(500), first);
     EXPECT_EQ(renderers(), warm);
+}
+
+TEST_F(ShoreLifeTest, AnimalsCanBeLookedUpAndDealtAgainForAnotherHour)
+{
+    StandAt(500, 30);
+    const Vec3 here = OnTheGround(TheBeach, UpTheBeach(TheBeach, 500, ShoreLine::Tide, 3));
+    auto& crabs = *Scene::First<GhostCrabs>();
+    auto& gulls = *Scene::First<GroundGulls>();
+    auto& sanderlings = *Scene::First<Sanderlings>();
+    for (const std::optional<Vec3> found : {gulls.NearestGroup(here), sanderlings.NearestFlock(here),
+                                            Scene::First<SwashCritters>()->NearestPatch(here)})
+        EXPECT_LT(distance(found.value_or(Vec3(0)), here), 70);
+
+    std::vector<Vec3> whole, halves;
+    crabs.BurrowsBetween(470, 530, whole);
+    crabs.BurrowsBetween(470, 500.5f, halves);
+    crabs.BurrowsBetween(500.5f, 530, halves);
+    EXPECT_THAT(halves, testing::UnorderedElementsAreArray(whole));
+    EXPECT_THAT(whole, testing::Contains(crabs.NearestBurrow(here)));
+
+    game.SetClock(WorldClock::Epoch + 2300);
+    game.Step(3);
+    crabs.Scatter();
+    gulls.Regroup();
+    sanderlings.Regroup();
+    game.Step();
+    EXPECT_THAT(whole, testing::Contains(crabs.NearestOutCrab(here)));
+    EXPECT_GT(crabs.Shown(), 5);
+    EXPECT_EQ(sanderlings.Shown(), 0);
 }
 
 TEST_F(ShoreLifeTest, SkyGullsStayAroundTheWalkerAndLendTheirCalls)

@@ -10,6 +10,8 @@
 #pragma property sampler2D _NormalMap normal
 #pragma property float _Translucency 0
 #pragma property float _WetDarken 0.65
+#pragma property float _WetDeepen 0.5
+#pragma property float _WetRoughness 0.16
 #pragma property float _SeeThrough 0
 #pragma property float _GroundY -1000
 #pragma property float _ContactAO 0.015
@@ -91,8 +93,6 @@ void main()
 #else
 out vec4 outColor;
 
-const float WetRoughness = 0.16;
-
 vec3 MappedNormal(vec3 smoothNormal, float relief)
 {
     vec3 tangent = vTangent.xyz - smoothNormal * dot(smoothNormal, vTangent.xyz);
@@ -150,10 +150,10 @@ void main()
 
     // Water fills the pores: light goes further in before it comes back, darker and deeper in colour.
     vec3 dry = vColorAndWet.rgb * texture(_BaseMap, vUv).rgb;
-    vec3 soaked = dry * _WetDarken * sqrt(dry / max(Luminance(dry), 1e-3));
+    vec3 soaked = dry * _WetDarken * pow(max(dry, 1e-5) / max(Luminance(dry), 1e-3), vec3(_WetDeepen));
     surface.albedo = mix(dry, soaked, wet);
     float roughness = clamp(_RoughnessFactor * texture(_RoughnessMap, vUv).g, 0.08, 1.0);
-    surface.roughness = RoughnessAtThisSize(mix(roughness, min(roughness, WetRoughness), wet), surface.normal);
+    surface.roughness = RoughnessAtThisSize(mix(roughness, min(roughness, _WetRoughness), wet), surface.normal);
     surface.translucency = max(_Translucency, _HeldTranslucency);
     surface.openSky = OpenSky(surface.smoothNormal);
     surface.sun = _SunShare * (Ablated(AblateShadows) ? 1.0 : BlurredShadow(surface.smoothNormal));

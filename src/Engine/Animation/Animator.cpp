@@ -78,7 +78,7 @@ void Animator::Start()
 
 void Animator::Tick(float seconds)
 {
-    if (culling == Culling::Nothing || _fadeLeft > 0 || Seen())
+    if (culling == Culling::Nothing || Fading() || Seen())
         Advance(seconds);
     else if (culling == Culling::Posing)
         Run(seconds);

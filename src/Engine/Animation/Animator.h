@@ -32,6 +32,7 @@ public:
     bool Has(std::string_view state) const { return Find(state) >= 0; }
     /// Whether this is the state that was last faded to.
     bool Playing(std::string_view state) const { return _current >= 0 && _current == Find(state); }
+    bool Fading() const { return _fadeLeft > 0; }
     /// Goes over to a state from whatever is showing, also in the middle of another fade. Each state's loop carries
     /// on from where it was left.
     void CrossFade(std::string_view state, float seconds);

@@ -80,5 +80,26 @@ TEST_F(AnimalModelTest, ARigStandsOnItsFeetAtItsLengthWithFoldedWingsAndSpreadsT
     }
 }
 
+TEST_F(AnimalModelTest, ALandingBirdLetsDownItsLegsAndThenStepsWithoutSliding)
+{
+    BirdRig rig(Load("gull"), root, 0.58f, nullptr, Colors::White);
+    const Transform& trunk = *rig.Root().FindBelow("trunk");
+    const Transform& foot = *rig.Root().FindBelow("left foot");
+    const float standingHeight = trunk.Position().y;
+    rig.Show({.clip = "flap", .fade = 0});
+    for (int frame = 0; frame < 30; ++frame, Step()) {
+        rig.Show({});
+        ASSERT_NEAR(trunk.Position().y, standingHeight, 0.015f);
+    }
+
+    int framesPlanted = 0;
+    Vec3 footWas{0};
+    for (int frame = 0; frame < 120; ++frame, Step()) {
+        rig.Show({.pos = Forward * (0.55f * frame / 60)});
+        framesPlanted += distance(std::exchange(footWas, foot.Position()), foot.Position()) < 0.001f;
+    }
+    EXPECT_NEAR(framesPlanted, 55, 10);
+}
+
 }  // namespace
 }  // namespace Quillmarsh::Beach

@@ -105,6 +105,27 @@ TEST_F(Rendering, ShowsClockwiseFacesAlsoInAMirror)
     EXPECT_TRUE(Near(Seen({0, 0, 5}), Vec3(0)));
 }
 
+TEST_F(Rendering, InstancesKeepTheirOwnRecordsAndCoarsenAndDropOutWithDistance)
+{
+    const MaterialPtr red = Paint(Red);
+    std::vector<MeshRenderer*> cubes;
+    for (const float x : {-2.0f, 2.0f}) {
+        cubes.push_back(Place(Mesh::Cube(), red, {0, 0, 5}).Get<MeshRenderer>());
+        cubes.back()->record = {x, 0, 0, 0};
+    }
+    EXPECT_TRUE(Near(Seen({-2, 0, 5}), Red.Rgb()));
+    EXPECT_TRUE(Near(Seen({2, 0, 5}), Red.Rgb()));
+    const FrameStats near = Graphics::Stats();
+
+    cubes[0]->farMesh = Mesh::Quad();
+    cubes[0]->farFrom = 4;
+    cubes[1]->drawDistance = 4;
+    EXPECT_TRUE(Near(Seen({2, 0, 5}), Vec3(0)));
+    EXPECT_FALSE(cubes[1]->Visible());
+    EXPECT_EQ(Graphics::Stats().draws, near.draws);
+    EXPECT_EQ(Graphics::Stats().triangles, near.triangles - 2 * 12 + 2);
+}
+
 TEST_F(Rendering, ATexturesFirstTexelIsAtTheBottomLeft)
 {
     Image image(2, 2);

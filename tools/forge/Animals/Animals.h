@@ -2,7 +2,7 @@
 
 #include "Kit/Model.h"
 
-// Each faces +z and stands on y = 0, at its true size.
+// Each animal faces +z and stands on y = 0, at its true size.
 namespace Quillmarsh::Forge {
 
 /// With "idle", "stride", "flap" and "soar".
@@ -11,5 +11,10 @@ Model HerringGull();
 Model Sanderling();
 /// With "Breath", "Look", "Eat", "WalkLeft" and "WalkRight".
 Model GhostCrab();
+
+/// The mouth of a crab's burrow from above, in linear colour.
+Image BurrowMap();
+/// The normals of sand grains, for what animals heap up. It repeats.
+Image GrainMap();
 
 }  // namespace Quillmarsh::Forge

@@ -70,7 +70,7 @@ void AddFace(Figure& figure, const BirdPlan& plan, Bone head)
 
     const Rect eyePatch = figure.Paint({4, 0, 2, 4}, [&](Vec2 uv) {
         constexpr Color Dark{0.03f, 0.025f, 0.02f, 0.15f};
-        return Lerp(plan.iris, Dark, Ramp(0.45f, 0.35f, uv.y) + 0.8f * Ramp(0.72f, 0.84f, uv.y));
+        return Lerp(plan.iris, Dark, Ramp(0.45f, 0.35f, uv.y) + 0.65f * Ramp(0.8f, 0.92f, uv.y));
     });
     const Vec3 centre = OnLoft(plan.body, plan.eye.x, plan.eye.y / 2);
     const Vec3 along = OnLoft(plan.body, plan.eye.x + 0.1f, plan.eye.y / 2) - centre;

@@ -129,7 +129,7 @@ struct Choreographer {
                      const float stroke = t - 0.2f * span;
                      const float rising = Wave(stroke + 0.25f);
                      const float hand = Ramp(0.3f, 0.6f, span);
-                     return Set{12 - 20 * hand + (34 + 8 * span) * Wave(stroke), hand * (10 + 15 * rising),
+                     return Set{17 - 17 * hand + (32 + 6 * span) * Wave(stroke), hand * (10 + 15 * rising),
                                 -12 * span * rising};
                  }));
         pose.Move(bones.trunk, NoRotation, Up * (-0.008f * Wave(t - 0.05f)));

@@ -49,7 +49,7 @@ Vec3 OnShell(Vec2 uv)
 Color Speckled(Color ground, Vec3 p)
 {
     const Color mottled = Lerp(ground, Umber, 0.5f * Ramp(0, 0.6f, Fractal(p * 0.35f, 4, 0.75f)));
-    return Lerp(Lerp(mottled, Umber, 1.5f * Spots(p * 0.9f, 0.6f)), Ivory, 1.5f * Spots(p * 0.7f + 9.0f, 0.5f));
+    return Lerp(Lerp(mottled, Umber, Spots(p * 1.1f, 0.6f)), Ivory, 1.5f * Spots(p * 0.7f + 9.0f, 0.5f));
 }
 
 Color ShellColour(Vec2 uv)
@@ -65,15 +65,15 @@ Color ShellColour(Vec2 uv)
 
     const Vec2 face{above.x, p.y};
     const float socket = Blot({0.52f, 0.33f}, {0.36f, 0.11f}, face, 0.7f);
-    const float jaws = Bump(1, 0.16f, length((face - Vec2(0.17f, -0.42f)) / Vec2(0.19f, 0.48f)));
-    return Lerp(colour, Umber, Ramp(0.4f, 0.6f, p.z) * (0.7f * socket + 0.35f * jaws));
+    const float jaws = (Bump(0, 0.025f, face.x) + Bump(0.2f - 0.35f * face.y, 0.04f, face.x)) * Ramp(0.15f, -0.1f, face.y);
+    return Lerp(colour, Umber, Ramp(0.4f, 0.6f, p.z) * (0.5f * socket + 0.35f * jaws));
 }
 
 Patches PaintLimbs(Figure& figure)
 {
     const auto limb = [](Vec2 uv) {
-        const Vec3 p{2 * Wave(uv.x), 2 * Wave(uv.x + 0.25f), 22 * uv.y};
-        const Color shell = Lerp(Speckled(Lerp(Straw, Ochre, 0.5f), p), Ivory, 0.6f * Bump(0.1f, 0.3f, uv.y));
+        const Vec3 p{4.5f * Wave(uv.x), 4.5f * Wave(uv.x + 0.25f), 36 * uv.y};
+        const Color shell = Lerp(Speckled(Lerp(Straw, Ochre, 0.5f), p), Ivory, 0.2f + 0.5f * Bump(0.1f, 0.3f, uv.y));
         return Lerp(shell, Umber, 0.45f * Ramp(0.82f, 1, uv.y));
     };
     const auto claw = [](Vec2 uv) {

@@ -5,7 +5,7 @@ namespace Quillmarsh::Forge {
 namespace {
 
 constexpr Color White{0.90f, 0.90f, 0.90f, 0.85f};
-constexpr Color Grey{0.53f, 0.56f, 0.60f, 0.75f};
+constexpr Color Grey{0.54f, 0.56f, 0.585f, 0.75f};
 constexpr Color UnderGrey{0.80f, 0.82f, 0.86f, 0.8f};
 constexpr Color Black{0.09f, 0.09f, 0.10f, 0.7f};
 
@@ -20,8 +20,8 @@ Color Plumage(const BodyPlace& place)
     const float ragged = 0.25f * (feather.chance - 0.5f);
     const float saddle = Blot({4.1f, 0}, {2.95f, 0.5f}, {place.section + ragged, place.down}, 0.12f);
     const float tailFeathers = Ramp(1.8f, 1, place.section) * Bump(0, 0.25f, Fract(place.at.x * 130) - 0.5f);
-    const float brow = Blot({12.05f, 0.4f}, {0.55f, 0.07f}, {place.section, place.down}, 1.6f);
-    return Lerp(White * (Softness(place) - 0.08f * tailFeathers - 0.16f * brow), Mantle(feather), saddle);
+    const float brow = Blot({12.05f, 0.4f}, {0.75f, 0.075f}, {place.section, place.down}, 1.6f);
+    return Lerp(White * (Softness(place) - 0.08f * tailFeathers - 0.24f * brow), Mantle(feather), saddle);
 }
 
 /// The white spots in the black of the tip: one at the end of each outer feather, and a larger one on the outermost.
@@ -56,7 +56,7 @@ Color BillColour(float along, float down)
 {
     constexpr Color Yellow{0.86f, 0.69f, 0.22f, 0.4f};
     constexpr Color Horn{0.93f, 0.86f, 0.58f, 0.4f};
-    constexpr Color Red{0.80f, 0.18f, 0.08f, 0.4f};
+    constexpr Color Red{0.74f, 0.22f, 0.10f, 0.4f};
     constexpr Color Line{0.30f, 0.19f, 0.06f, 0.6f};
     const Vec2 p{along, down};
     const Color colour = Lerp(Lerp(Yellow, Horn, Ramp(0.75f, 1, along)), Red, Blot({0.6f, 0.74f}, {0.12f, 0.17f}, p));
@@ -100,7 +100,7 @@ Model HerringGull()
                      .wingHeight = 0.225f,
                      .foldedOverhang = 0.055f,
                      .eye = {12.1f, 0.4f},
-                     .eyeRadius = 0.0052f,
+                     .eyeRadius = 0.0044f,
                      .legRadius = 0.0042f,
                      .webbed = true,
                      .headInFlight = {0, -0.105f, 0.045f},

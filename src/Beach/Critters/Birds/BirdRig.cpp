@@ -85,7 +85,7 @@ void BirdRig::Pose(Vec3 pos, float yaw, float pitch, float groundY, bool grounde
     const float moved = distance(Flat(_root->Position()), Flat(pos));
     _root->SetPose(pos, Euler(pitch, yaw, 0));
     Stride(grounded ? moved : 0);
-    if (grounded) PlantFeet(pos.y);
+    if (grounded && !LegsTucked()) PlantFeet(pos.y);
     for (const Ref<MeshRenderer>& renderer : _renderers)
         SetGroundY(*renderer, groundY);
 }
@@ -111,6 +111,12 @@ void BirdRig::Stride(float metres)
     _stridePhase = Fract(_stridePhase + std::min(metres / (StrideLength * _length), FastestStride * dt));
     _strideWeight = MoveTowards(_strideWeight, metres > StandingSpeed * dt ? 1.0f : 0.0f, dt / StrideFade);
     if (_strideWeight > 0 && _anim && _anim->Seen()) _anim->Sample("stride", _stridePhase, _strideWeight);
+}
+
+/// Planting feet that are still coming down would drop the bird on its belly.
+bool BirdRig::LegsTucked() const
+{
+    return _anim && (_anim->Fading() || _anim->Playing("flap") || _anim->Playing("soar"));
 }
 
 void BirdRig::PlantFeet(float height)

@@ -36,6 +36,7 @@ public:
 private:
     void Seat();
     void Stride(float metres);
+    bool LegsTucked() const;
     void PlantFeet(float height);
 
     Ref<SceneObject> _root;

@@ -31,7 +31,7 @@ class BurrowMark {
 public:
     BurrowMark(SceneObject& parent, const MeshPtr& mesh, const MaterialPtr& material);
 
-    /// A low rim of dug sand, about one unit across; u runs from the middle (0) to the edge (1).
+    /// A low rim of dug sand, about one unit across, with its map laid on from above.
     static MeshPtr MakeMesh();
 
     void SetActive(bool on);

@@ -12,11 +12,18 @@ namespace {
 // In the animal's own lengths. On a phone, one length is then about 35 pixels and about 3.
 constexpr float FarFrom = 32;
 constexpr float SeenTo = 280;
+/// Metres. A crab's legs make it look larger than it is long.
+constexpr float LeastLength = 0.15f;
 
-/// Feathers shed water, and a crab is always a little damp.
-constexpr float WetDarken = 0.92f;
-/// Without light through them, wings seen from below would be as brown as the sand that lights them.
-constexpr float Translucency = 0.22f;
+void Tune(Material& material)
+{
+    // Feathers shed water, and a crab is always a little damp.
+    material.Set("_WetDarken", 0.95f);
+    material.Set("_WetDeepen", 0);
+    material.Set("_WetRoughness", 1);
+    // Without light through them, wings seen from below would be as brown as the sand that lights them.
+    material.Set("_Translucency", 0.22f);
+}
 
 MeshRenderer* FindRenderer(const SceneObject& model, std::string_view name)
 {
@@ -39,12 +46,11 @@ Result<AnimalModel> AnimalModel::Load(const std::string& name, SceneObject& pare
     MeshRenderer* far = FindRenderer(prefab, "far");
     if (!near || !far) return Failure{"it lacks a near or a far mesh"};
 
-    const float length = near->LocalBounds().Size().z;
+    const float length = std::max(near->LocalBounds().Size().z, LeastLength);
     near->farMesh = far->mesh;
     near->farFrom = FarFrom * length;
     near->drawDistance = SeenTo * length;
-    near->material->Set("_WetDarken", WetDarken);
-    near->material->Set("_Translucency", Translucency);
+    Tune(*near->material);
     far->Object().SetParent(&parent);  // out of the way of copies that are made before it is gone
     far->Object().SetActive(false);
     far->Object().Destroy();

@@ -1,0 +1,49 @@
+#include "Animals.h"
+#include "Curves.h"
+#include "Kit/Noise.h"
+
+namespace Quillmarsh::Forge {
+namespace {
+
+Image Map(int side, auto&& valueAt)
+{
+    const auto byte = [](float value) { return RoundToEven<std::uint8_t>(value * 255); };
+    Image map(side, side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const Vec3 value = valueAt(x, y);
+            map.At(x, y) = {byte(value.x), byte(value.y), byte(value.z), 255};
+        }
+    }
+    return map;
+}
+
+}  // namespace
+
+Image BurrowMap()
+{
+    constexpr int Side = 128;
+    constexpr Color Shaft{0.05f, 0.04f, 0.03f};
+    constexpr Color Dug{0.46f, 0.42f, 0.36f};
+    constexpr Color Dry{0.65f, 0.61f, 0.54f};
+    return Map(Side, [&](int x, int y) {
+        const Vec2 p = (Vec2(x, y) + 0.5f) * (2.0f / Side) - 1.0f;
+        const float out = length(p) + 0.16f * Fractal(Vec3(p * 3.0f, 0.5f), 3);
+        const float crumbs = 1 + 0.2f * Fractal(Vec3(p * 11.0f, 2.5f), 3, 0.8f);
+        const Color sand = Lerp(Dug, Dry, Ramp(0.45f, 0.95f, out)) * crumbs;
+        return Lerp(Shaft, sand, Ramp(0.3f, 0.58f, out)).Linear();
+    });
+}
+
+Image GrainMap()
+{
+    // The first texels are level, for flat marks that have no texture coordinates.
+    constexpr int Side = 32;
+    return Map(Side, [](int x, int y) {
+        const bool level = (x + 1) % Side < 2 && (y + 1) % Side < 2;
+        const Vec2 tilt = level ? Vec2(0) : Vec2(Chance(x / 2, y / 2, 1), Chance(x / 2, y / 2, 2)) * 1.6f - 0.8f;
+        return normalize(Vec3(tilt, 1)) * 0.5f + 0.5f;
+    });
+}
+
+}  // namespace Quillmarsh::Forge
