@@ -112,7 +112,9 @@ void AddLife(Shore shore)
     if (shore != Shore::Endless) return;
 
     AddGroundBirds(root, gull);
-    Add<BeachHoppers>(root, "Hoppers").templateMaterial = ShellMaterial();
+    auto& hoppers = Add<BeachHoppers>(root, "Hoppers");
+    hoppers.templateMaterial = ShellMaterial();
+    hoppers.templateMaterial->Set("_BaseMap", Texture::Load("animals/hopper.png"));
     Add<SwashCritters>(root, "Swash creatures").templateMaterial = ShellMaterial();
     auto& signs = Add<BeachSigns>(root, "Signs");
     signs.templateMaterial = SandMaterial();

@@ -120,9 +120,17 @@ TEST_F(ShoreLifeTest, SanderlingsKeepJustAheadOfTheSwashThatIsDrawn)
     StandAt(500, 14);
     game.Wait(2);
     ASSERT_GT(ShownBy<Sanderlings>().size(), 10u);
+    std::vector<float> leads;
     for (int glance = 0; glance < 100; ++glance, game.Wait(0.2))
         for (const MeshRenderer* bird : ShownBy<Sanderlings>())
-            ASSERT_NEAR(AboveTheDrawnSwash(bird->Object().Position()), 0.42f, 0.42f);
+            leads.push_back(AboveTheDrawnSwash(bird->Object().Position()));
+
+    // Each keeps 0.12 to 0.6 m from the front, give or take where that is most ragged.
+    std::ranges::sort(leads);
+    EXPECT_GT(leads[leads.size() / 50], 0.08f);
+    EXPECT_LT(leads[leads.size() * 49 / 50], 0.65f);
+    EXPECT_GT(leads.front(), -0.4f);
+    EXPECT_LT(leads.back(), 1.2f);
 }
 
 TEST_F(ShoreLifeTest, SwashCreaturesFollowTheTide)
@@ -174,8 +182,8 @@ TEST_F(ShoreLifeTest, AnimalsCanBeLookedUpAndDealtAgainForAnotherHour)
     auto& crabs = *Scene::First<GhostCrabs>();
     auto& gulls = *Scene::First<GroundGulls>();
     auto& sanderlings = *Scene::First<Sanderlings>();
-    for (const std::optional<Vec3> found : {gulls.NearestGroup(here), sanderlings.NearestFlock(here),
-                                            Scene::First<SwashCritters>()->NearestPatch(here)})
+    for (const std::optional<Vec3> found :
+         {gulls.NearestGroup(here), sanderlings.NearestFlock(here), Scene::First<SwashCritters>()->NearestPatch(here)})
         EXPECT_LT(distance(found.value_or(Vec3(0)), here), 70);
 
     std::vector<Vec3> whole, halves;

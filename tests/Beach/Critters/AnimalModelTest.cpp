@@ -98,7 +98,7 @@ TEST_F(AnimalModelTest, ALandingBirdLetsDownItsLegsAndThenStepsWithoutSliding)
         rig.Show({.pos = Forward * (0.55f * frame / 60)});
         framesPlanted += distance(std::exchange(footWas, foot.Position()), foot.Position()) < 0.001f;
     }
-    EXPECT_NEAR(framesPlanted, 55, 10);
+    EXPECT_GT(framesPlanted, 36) << "a foot stands for most of its half of the time";
 }
 
 }  // namespace

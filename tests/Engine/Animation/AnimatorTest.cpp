@@ -36,7 +36,9 @@ protected:
     {
         bone.SetLocalPosition({0, 7, 0});
         const AnimationClip clips[] = {
-            {"slide", 2, {{"bone", Property::Position, false, {0, 2}, {Vec4(0), Vec4(2, 0, 0, 0)}}, {"gone", {}, {}, {0}, {{}}}}},
+            {"slide",
+             2,
+             {{"bone", Property::Position, false, {0, 2}, {Vec4(0), Vec4(2, 0, 0, 0)}}, {"gone", {}, {}, {0}, {{}}}}},
             {"left", 1, {{"bone", Property::Rotation, false, {0}, {Yawed(-170)}}}},
             {"right", 1, {{"bone", Property::Rotation, false, {0}, {Yawed(170)}}}},
         };

@@ -14,6 +14,8 @@ Model GhostCrab();
 
 /// The mouth of a crab's burrow from above, in linear colour.
 Image BurrowMap();
+/// A sand hopper's segments and eyes, as a factor on its colour. u runs round it, v from its head.
+Image HopperMap();
 /// The normals of sand grains, for what animals heap up. It repeats.
 Image GrainMap();
 

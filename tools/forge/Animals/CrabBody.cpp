@@ -60,12 +60,14 @@ Color ShellColour(Vec2 uv)
     const float groove = Bump(0.2f + 0.5f * Square(p.z + 0.1f), 0.06f, above.x) * Bump(-0.1f, 0.6f, p.z) +
                          Bump(-0.12f, 0.06f, p.z) * Ramp(0.24f, 0.16f, above.x);
     const Color back = Lerp(Speckled(Straw, p * ShellRadii), Umber, 0.55f * groove);
-    Color colour = Lerp(Lerp(Ivory, Ochre, 0.35f * Bump(0.2f, 0.5f, p.y)), back, Ramp(-0.1f - Clamp01(-p.z), 0.5f, p.y));
+    Color colour =
+        Lerp(Lerp(Ivory, Ochre, 0.35f * Bump(0.2f, 0.5f, p.y)), back, Ramp(-0.1f - Clamp01(-p.z), 0.5f, p.y));
     colour = Lerp(colour, Ivory, 0.7f * Bump(0.52f, 0.07f, p.y));
 
     const Vec2 face{above.x, p.y};
     const float socket = Blot({0.52f, 0.33f}, {0.36f, 0.11f}, face, 0.7f);
-    const float jaws = (Bump(0, 0.025f, face.x) + Bump(0.2f - 0.35f * face.y, 0.04f, face.x)) * Ramp(0.15f, -0.1f, face.y);
+    const float jaws =
+        (Bump(0, 0.025f, face.x) + Bump(0.2f - 0.35f * face.y, 0.04f, face.x)) * Ramp(0.15f, -0.1f, face.y);
     return Lerp(colour, Umber, Ramp(0.4f, 0.6f, p.z) * (0.5f * socket + 0.35f * jaws));
 }
 
@@ -169,9 +171,10 @@ struct Limbs {
         const Vec3 stalk = normalize(Vec3(0.28f, 1, 0.06f));
         const auto ring = [&](float up, float radius) { return Ring{Socket + stalk * up, Vec2(radius)}; };
         side.eye = Joint("eye", shell, Socket);
-        Piece(side.eye, patches.eye, Forward,
-              {ring(-1, 1.4f), ring(3.5f, 1.1f), ring(6.5f, 1.45f), ring(9.5f, 1.95f), ring(12.6f, 1.6f), ring(13.6f, 0)},
-              8);
+        Piece(
+            side.eye, patches.eye, Forward,
+            {ring(-1, 1.4f), ring(3.5f, 1.1f), ring(6.5f, 1.45f), ring(9.5f, 1.95f), ring(12.6f, 1.6f), ring(13.6f, 0)},
+            8);
     }
 };
 

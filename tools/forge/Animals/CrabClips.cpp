@@ -43,7 +43,8 @@ struct Choreographer {
             const float turn = Fract(t + side.sign / 4);
             const float down = Bump(0.22f, 0.22f, turn);
             const float atMouth = Bump(0.66f, 0.3f, turn);
-            Claw(pose, side, 10 * atMouth - (side.sign > 0 ? 2 : 18) * down, atMouth, 28 * Bump(0.12f, 0.12f, turn));
+            const float raised = (side.sign > 0 ? 18 : 6) + 6 * atMouth - (side.sign > 0 ? 11 : 16) * down;
+            Claw(pose, side, raised, atMouth, 28 * Bump(0.12f, 0.12f, turn));
         }
     }
 

@@ -14,7 +14,7 @@ int main(int argc, char** argv)
     for (const Result<>& saved :
          {SaveGlb(folder / "gull.glb", HerringGull()), SaveGlb(folder / "sanderling.glb", Sanderling()),
           SaveGlb(folder / "crab.glb", GhostCrab()), SavePng(folder / "burrow.png", BurrowMap()),
- SavePng(folder / "grain.png", GrainMap())}) {
+          SavePng(folder / "hopper.png", HopperMap()), SavePng(folder / "grain.png", GrainMap())}) {
         if (saved) continue;
         Log::Error("[Forge] {}", saved.Reason());
         return 1;

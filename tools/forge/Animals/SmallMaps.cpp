@@ -35,6 +35,19 @@ Image BurrowMap()
     });
 }
 
+Image HopperMap()
+{
+    constexpr int Side = 64;
+    return Map(Side, [](int x, int y) {
+        const Vec2 uv = (Vec2(x, y) + 0.5f) / float{Side};
+        const Vec2 fromSpine{std::abs(Fract(uv.x + 0.25f) - 0.5f), uv.y};
+        const float seams = Bump(0.5f, 0.3f, Fract(13 * uv.y)) * Ramp(0.26f, 0.3f, uv.y);
+        const float legs = Ramp(0.3f, 0.36f, fromSpine.x);
+        const float eye = Blot({0.17f, 0.21f}, {0.06f, 0.04f}, fromSpine);
+        return Vec3(1 - seams * Lerp(0.4f, 0.8f, legs)) * (1 - 0.95f * eye);
+    });
+}
+
 Image GrainMap()
 {
     // The first texels are level, for flat marks that have no texture coordinates.
