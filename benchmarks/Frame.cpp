@@ -4,7 +4,6 @@
 #include "Beach/Ground/GroundTiles.h"
 #include "Beach/Model/BeachFunction.h"
 #include "Beach/Model/WorldClock.h"
-#include "CountAllocations.h"
 #include "Demo/Controls/DemoPlayer.h"
 #include "Demo/Walker/PlayerStart.h"
 #include "Engine/Core/TaskPool.h"

@@ -1,7 +1,7 @@
 // What all the shore's life costs, seen along the water from 800 m of beach: by day, at dusk and at night.
 
+#include "Allocations.h"
 #include "Beach/Model/WorldClock.h"
-#include "CountAllocations.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Render/Graphics.h"
