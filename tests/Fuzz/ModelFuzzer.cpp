@@ -4,7 +4,7 @@
 //     mkdir -p build/found && build/debug/bin/fuzz-Model -max_total_time=600 -malloc_limit_mb=512 build/found
 //     tests/Fuzz/corpus
 //
-// An input that does harm belongs in tests/Fuzz/corpus, which the ordinary tests replay.
+// An input that does harm belongs in tests/Fuzz/corpus as bad_*.glb, where the ordinary tests replay it.
 
 #include "Engine/Gltf/DecodedModel.h"
 #include "Engine/Gltf/Glb.h"

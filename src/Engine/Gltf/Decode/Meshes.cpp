@@ -1,5 +1,5 @@
-#include "Engine/Gltf/Decode/Draco.h"
 #include "Engine/Gltf/Decode/Steps.h"
+#include "Engine/Gltf/Sandbox/DracoMesh.h"
 
 #include <numeric>
 

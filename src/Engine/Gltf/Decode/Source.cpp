@@ -47,7 +47,7 @@ ByteView Source::View(int bufferView) const
 
 void Source::Spend(std::size_t bytes)
 {
-    Require(bytes <= Limits::DecodedBytes - _spent, "the model would take too much memory");
+    Require(bytes <= Left(), "the model would take too much memory");
     _spent += bytes;
 }
 

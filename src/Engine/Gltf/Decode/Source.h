@@ -52,6 +52,7 @@ public:
     /// Asks for memory before it is allocated. A few bytes of a file can promise any amount, or use one amount any
     /// number of times, so every step draws on one total.
     void Spend(std::size_t bytes);
+    std::size_t Left() const { return Limits::DecodedBytes - _spent; }
 
 private:
     ByteView _data;

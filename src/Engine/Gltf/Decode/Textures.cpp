@@ -1,6 +1,6 @@
 #include "Engine/Core/Jpeg.h"
-#include "Engine/Gltf/Decode/Ktx2.h"
 #include "Engine/Gltf/Decode/Steps.h"
+#include "Engine/Gltf/Sandbox/Ktx2.h"
 
 #include <cstring>
 

@@ -1,14 +1,11 @@
-#include "Engine/Gltf/Decode/Ktx2.h"
+#include "Engine/Gltf/Sandbox/Ktx2.h"
 
-#include "Engine/Gltf/Decode/BasisModule.h"
+#include "Engine/Gltf/Sandbox/BasisModule.h"
 
 #include <bit>
 
 namespace Quillmarsh::inline Engine::Gltf {
 namespace {
-
-/// Starting the transcoder takes about as long as decoding this much, which a file must not ask for without end.
-constexpr std::size_t StartingCost = 2 << 20;
 
 int TranscoderFormat(TextureFormat format)
 {
@@ -24,8 +21,8 @@ int TranscoderFormat(TextureFormat format)
 
 DecodedTexture TranscodeKtx2(Source& source, ByteView file, TextureFormat format)
 {
-    source.Spend(StartingCost + file.size());
-    BasisModule basis(file);
+    source.Spend(file.size());
+    BasisModule basis(source, file);
     Require(basis.Ask("isValid"), "a KTX2 picture is damaged");
     const std::uint32_t width = basis.Ask("getWidth"), height = basis.Ask("getHeight"), levels = basis.Ask("getLevels");
     Require(std::min(width, height) > 0 && std::max(width, height) <= Limits::ImageSide, "a picture is too large");

@@ -4,13 +4,11 @@
 
 #include <memory>
 
-namespace draco {
-class Mesh;
-}
+struct draco_host;
 
 namespace Quillmarsh::inline Engine::Gltf {
 
-/// A primitive of the extension KHR_draco_mesh_compression, unpacked.
+/// A primitive of the extension KHR_draco_mesh_compression, unpacked in a `Sandbox`.
 class DracoMesh {
 public:
     DracoMesh(Source& source, int bufferView);
@@ -23,7 +21,9 @@ public:
 
 private:
     Source& _source;
-    std::unique_ptr<draco::Mesh> _mesh;
+    std::unique_ptr<draco_host> _host;
+    std::uint32_t _decoder = 0;  ///< This and the mesh are addresses in the module's memory.
+    std::uint32_t _mesh = 0;
 };
 
 }  // namespace Quillmarsh::inline Engine::Gltf
