@@ -1,7 +1,7 @@
 // Draws a tile's two ground maps; see Ground/Fields.glsl.
 #pragma shader "Hidden/Quillmarsh/Beach/GroundBake"
-#pragma pass MapA cull = Off zwrite = Off ztest = Always
-#pragma pass MapB cull = Off zwrite = Off ztest = Always
+#pragma pass MapA cull=Off zwrite=Off ztest=Always
+#pragma pass MapB cull=Off zwrite=Off ztest=Always
 
 #include "Engine/FullScreen.glsl"
 #include "Ground/Fields.glsl"

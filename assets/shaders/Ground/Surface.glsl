@@ -8,7 +8,7 @@
 #pragma property color _SandColor 0.615 0.565 0.49 1
 #pragma property color _PaleColor 0.70 0.66 0.585 1
 #pragma property color _MineralColor 0.39 0.365 0.345 1
-#pragma property vec2 _RippleDir - 0.995 - 0.1
+#pragma property vec2 _RippleDir -0.995 -0.1
 // Features per metre.
 #pragma property float _RippleScale 9
 #pragma property float _CrackScale 5

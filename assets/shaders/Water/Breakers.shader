@@ -4,9 +4,9 @@
 #pragma queue 2610
 #pragma property color _BedColor 0.5 0.46 0.39 1
 // The strip's extent behind its crest line and before it, and where that line lies.
-#pragma property vec3 _Strip 4.2 2.5 - 0.3
-#pragma pass SRPDefaultUnlit cull = Off colormask = 0
-#pragma pass Forward cull = Off zwrite = Off blend = One, OneMinusSrcAlpha
+#pragma property vec3 _Strip 4.2 2.5 -0.3
+#pragma pass SRPDefaultUnlit cull=Off colormask=0
+#pragma pass Forward cull=Off zwrite=Off blend=One,OneMinusSrcAlpha
 
 #include "Engine/Mesh.glsl"
 #include "Water/Layer.glsl"
