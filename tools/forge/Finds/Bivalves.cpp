@@ -224,13 +224,13 @@ Piece Scallop(Copy copy)
         .outline = ScallopOutline,
         .size = Vec2(size),
         .height = size * 0.17f,
-        .thickness = 1.2f,
+        .thickness = 1.7f,
         .hinge = 1,
         .fullness = 0.68f,
         .ragged = 0.003f,
         .columns = 78,
         .arch =
-            [](float angle) { return 0.06f + 0.94f * Ramp(60, 50, std::abs(angle)) * (1 - 0.7f * Square(angle / 58)); },
+            [](float angle) { return 0.06f + 0.94f * Ramp(61, 45, std::abs(angle)) * (1 - 0.7f * Square(angle / 58)); },
         .folds = [=](float angle,
                      float age) { return size * 0.027f * age * (ScallopRib(angle) - 0.5f) * ScallopFan(angle); }};
     const Vec3 shift = copy.Shift();

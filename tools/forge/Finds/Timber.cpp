@@ -34,8 +34,8 @@ float Crack(Vec3 grain, float spacing, float width)
 Timber Timber::Weathered(Copy copy)
 {
     return {.shift = copy.Shift(),
-            .silver = Rgb(copy.Pick(0xB5B2AA, 0xACA8A0, 0xC4BDAE)),
-            .tan = Rgb(copy.Pick(0x938572, 0x7A7268, 0xA49078))};
+            .silver = Rgb(copy.Pick(0xC2BDB2, 0xB6B0A6, 0xCEC5B4)),
+            .tan = Rgb(copy.Pick(0x9C8C76, 0x887C6E, 0xA49078))};
 }
 
 Coat Timber::Paint(Vec3 position, Vec3 grain, float endGrain) const

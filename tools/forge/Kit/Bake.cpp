@@ -51,7 +51,9 @@ Model Dressed(MeshData mesh, const TexelMap& texels, const Painting& painting, c
     mesh.uv2.clear();
 
     const Image colors = MapOf(texels.Side(), [&](int texel) { return painting.coats[texel].color; });
-    const Image roughness = MapOf(texels.Side(), [&](int texel) { return Vec3(painting.coats[texel].roughness); });
+    // Roughness has no detail that would be missed at half the size, and every map costs time to load.
+    const Painting halved = Reduced(painting, texels.Side(), 2);
+    const Image roughness = MapOf(texels.Side() / 2, [&](int texel) { return Vec3(halved.coats[texel].roughness); });
     const Image normals = MapOf(texels.Side(), [&](int texel) {
         const int covered = texels.Nearest(texel);
         return MappedNormal(mesh, texels.At(covered), painting.normals[covered]);
@@ -61,7 +63,7 @@ Model Dressed(MeshData mesh, const TexelMap& texels, const Painting& painting, c
     model.materials.push_back({.name = name,
                                .doubleSided = true,
                                .baseMap = Jpeg(colors, 90, true),
-                               .roughnessMap = Jpeg(roughness, 75),
+                               .roughnessMap = Jpeg(roughness, 85),
                                .normalMap = Jpeg(normals, 90, true)});
     model.Add({.name = name, .parts = {{std::move(mesh)}}});
     return model;
