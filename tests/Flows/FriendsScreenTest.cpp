@@ -81,9 +81,8 @@ TEST_F(FriendsScreen, AFriendIsAddedNamedAndRemovedByTypingAndTapping)
     EXPECT_THAT(VisibleTexts(), Contains("their code")) << "the field is empty again";
     Press("Name");
     game.Type("Zoë");
-    Press("Close");
 
-    OpenFriends();  // on the next launch
+    OpenFriends();  // on the next launch, after quitting in the middle of typing
     EXPECT_THAT(VisibleTexts(), IsSupersetOf({"Zoë", "ABC-123"}));
     Press("Remove");
     EXPECT_THAT(VisibleTexts(), Contains("Sure?"));

@@ -82,6 +82,8 @@ protected:
         Step();
     }
 
+    ~InputFieldTest() override { CanvasInput::Focus(nullptr); }
+
     void Send(const std::vector<InputEvents::Any>& events)
     {
         for (const InputEvents::Any& event : events)
