@@ -13,6 +13,7 @@
 #include "Engine/Platform/SoleCopy.h"
 #include "Engine/Render/Graphics.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Sound/SoundOutput.h"
 #include "Scenes/Scenes.h"
 #include "Screens.h"
 
@@ -199,6 +200,13 @@ Result<> GameDriver::Stand(float s, float up, float yaw, float pitch)
     walker->Place(AtHeight(feet, BeachFunction::Height(beach, feet)), yaw, pitch);
     Step();
     return {};
+}
+
+std::vector<float> GameDriver::Listen(double seconds)
+{
+    SoundOutput::Current().BeginRecording();
+    Wait(seconds);
+    return SoundOutput::Current().EndRecording();
 }
 
 Result<> GameDriver::Shot(const Path& file)

@@ -60,6 +60,8 @@ public:
     Result<> Stand(float s, float up, float yaw, float pitch);
     /// Finishes the scenery in view, then saves a frame.
     Result<> Shot(const Path& file);
+    /// Waits, and gives the mixer's output meanwhile, left and right in turn.
+    std::vector<float> Listen(double seconds);
 
 private:
     void HoldWeather() const;

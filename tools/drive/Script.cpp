@@ -2,6 +2,8 @@
 
 #include "Beachcomber.h"
 #include "Engine/Core/Utf8.h"
+#include "Engine/Sound/AudioClip.h"
+#include "Engine/Sound/Synthesizer.h"
 #include "Fetch.h"
 #include "State.h"
 
@@ -100,6 +102,14 @@ void Weather(Call& call)
     call.game.SetWeather(kind);
 }
 
+void Listen(Call& call)
+{
+    constexpr double Longest = 3600;
+    const Path file = call.Word();
+    const std::vector<float> heard = call.game.Listen(call.Number<double>(0, Longest));
+    Require(Files::WriteBytes(file, AudioClip::FromFloats(heard, OutputSampleRate, 2).EncodeWav()));
+}
+
 constexpr Command Commands[] = {
     {"scene", When::BeforeStart, [](Call& c) { c.game.scene = c.Word(); }},
     {"screen", When::BeforeStart, Screen},
@@ -125,6 +135,7 @@ constexpr Command Commands[] = {
     {"fetch", When::AfterStart, [](Call& c) { Require(Fetch(c.game, c.Word())); }},
     {"keep", When::AfterStart, [](Call& c) { Require(Beachcomber(c.game).KeepNext()); }},
     {"shot", When::AfterStart, [](Call& c) { Require(c.game.Shot(c.Text())); }},
+    {"listen", When::AfterStart, Listen},
     {"pause", When::AfterStart, [](Call& c) { c.game.App().Pause(); }},
     {"quit", When::AfterStart, [](Call& c) { c.game.Quit(); }},
     {"state", When::AfterStart, [](Call& c) { c.answer.update(GameState()); }},

@@ -9,6 +9,8 @@
 #include "Engine/Render/GpuBuffer.h"
 #include "Engine/Render/RenderPipeline.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Sound/AudioSource.h"
+#include "Engine/Sound/SoundOutput.h"
 
 #include <random>
 
@@ -40,6 +42,7 @@ Application::~Application()
 void Application::Run()
 {
     using Clock = std::chrono::steady_clock;
+    SoundOutput::Current().Connect();
     for (Clock::time_point last = Clock::now();;) {
         const Window::News news = _window->Poll();
         if (news.closed) return;
@@ -61,6 +64,7 @@ void Application::Frame(double seconds, Drawing drawing)
     FrameTimer& timer = RenderPipeline::Current().timer;
     timer.Begin();
     Time::Advance(seconds);
+    SoundOutput::Current().Advance(seconds);
     Input::BeginFrame();
     GpuBuffer::CompleteReadBacks(_window->Offscreen());
 
@@ -70,6 +74,7 @@ void Application::Frame(double seconds, Drawing drawing)
     Animator::AdvanceAll(Time::Delta());
     Scene::LateUpdate();
     Scene::DestroyDoomed();
+    AudioSource::AdjustAll();
 
     Draw(drawing);
     timer.End();

@@ -1,0 +1,51 @@
+#include "Audio/EventPicker.h"
+
+#include "Engine/Core/Random.h"
+
+namespace Quillmarsh::Audio {
+
+EventPicker::EventPicker(SoundBankPtr bank, int memory)
+    : _bank(std::move(bank)),
+      _memory(std::max(std::min(memory, static_cast<int>(_bank->events.size()) - 1), 0)),
+      _weights(_bank->events.size())
+{
+    _recent.reserve(_memory + 1);
+}
+
+const SoundBank::Event* EventPicker::Pick(const Weight& weight)
+{
+    std::ranges::transform(_bank->events, _weights.begin(), [&](const SoundBank::Event& event) {
+        const float given = event.clip ? weight(event) : 0;
+        return given > 0 ? given : 0;
+    });
+    if (std::ranges::none_of(_weights, [](float given) { return given > 0; })) return nullptr;
+    // When all that can be played is recent, waiting would not help: only a pick makes the picker forget.
+    while (SumOfEligible() <= 0)
+        _recent.erase(_recent.begin());
+
+    std::size_t chosen = 0;
+    float left = SumOfEligible() * Random::Value();
+    for (std::size_t index = 0; index < _weights.size() && !(left < 0); ++index) {
+        if (_weights[index] <= 0 || Recent(index)) continue;
+        chosen = index;
+        left -= _weights[index];
+    }
+    _recent.push_back(chosen);
+    if (_recent.size() > _memory) _recent.erase(_recent.begin());
+    return &_bank->events[chosen];
+}
+
+float EventPicker::SumOfEligible() const
+{
+    float sum = 0;
+    for (std::size_t index = 0; index < _weights.size(); ++index)
+        sum += Recent(index) ? 0 : _weights[index];
+    return sum;
+}
+
+bool EventPicker::Recent(std::size_t index) const
+{
+    return std::ranges::find(_recent, index) != _recent.end();
+}
+
+}  // namespace Quillmarsh::Audio
