@@ -107,7 +107,7 @@ Vec3 BeachSoundscape::GullSpot(float minDistance) const
 
 float BeachSoundscape::Cutoff(Vec3 at) const
 {
-    return Lerp(20000, 4000, distance(at, _l->Position()) / Earshot) * (1 - 0.6f * Clamp01(Weather::Muffle()));
+    return Lerp(20000.0f, 4000.0f, distance(at, _l->Position()) / Earshot) * (1 - 0.6f * Clamp01(Weather::Muffle()));
 }
 
 void BeachSoundscape::UpdateFlyover(float activity)

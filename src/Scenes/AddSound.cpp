@@ -27,15 +27,17 @@ void AddSound(Shore /*shore*/)
     soundscape.pebbles = SoundBank::Load("pebbles");
     soundscape.gulls = SoundBank::Load("gulls");
     soundscape.crowds = SoundBank::Load("crowds");
-    soundscape.crowdVolume = 0.16f;
+    soundscape.strengthDb = {-10, 2};
+    soundscape.gullVolume = 0.55f;
+    soundscape.crowdVolume = 0.12f;
 
     auto& ambience = root.AddChild("Ambience").Add<DemoAmbience>();
     ambience.player = context.player;
     ambience.ground = context.ground;
     ambience.finds = context.finds;
     ambience.applier = soundscape.applier;
-    ambience.volume = 0.3f;
-    ambience.surfLevel = 0.7f;
+    ambience.volume = 0.22f;
+    ambience.surfLevel = 0.9f;
 }
 
 }  // namespace Quillmarsh::Scenes

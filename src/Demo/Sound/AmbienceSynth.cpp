@@ -3,6 +3,8 @@
 #include "Audio/ClickSignal.h"
 #include "Engine/Core/Math.h"
 
+#include <utility>
+
 namespace Quillmarsh::Demo {
 namespace {
 

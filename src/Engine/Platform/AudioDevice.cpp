@@ -5,13 +5,14 @@
 namespace Quillmarsh::inline Engine {
 namespace {
 
+void SayNothing(const char*, int, const char*, int, const char*, ...) {}
+
 /// Without a sound card, ALSA writes a page of its own to standard error.
 void SilenceAlsa()
 {
-    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
     static void* const s_alsa = SDL_LoadObject("libasound.so.2");
     void* set = s_alsa ? SDL_LoadFunction(s_alsa, "snd_lib_error_set_handler") : nullptr;
-    if (set) reinterpret_cast<int (*)(Handler)>(set)([](const char*, int, const char*, int, const char*, ...) {});
+    if (set) reinterpret_cast<int (*)(decltype(&SayNothing))>(set)(SayNothing);
 }
 
 }  // namespace

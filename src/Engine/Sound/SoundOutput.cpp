@@ -29,7 +29,7 @@ void SoundOutput::Advance(double seconds)
     if (_device) return;
 
     _framesOwed += seconds * OutputSampleRate;
-    const int frames = RoundToEven(_framesOwed);
+    const int frames = std::max(RoundToEven(_framesOwed), 0);
     _framesOwed -= frames;
     if (!_recording) return mixer.Skip(frames);
     _recording->resize(_recording->size() + 2 * std::size_t(frames));

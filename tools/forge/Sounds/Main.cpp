@@ -19,7 +19,7 @@ struct Recipe {
 };
 
 constexpr Recipe Recipes[] = {
-    {"waves", Wave, 21, -13}, {"pebbles", Rattle, 8, -18}, {"gulls", Gull, 18, -11}, {"crowds", Crowd, 3, -18}};
+    {"waves", Wave, 21, -12}, {"pebbles", Rattle, 8, -18}, {"gulls", Gull, 18, -11}, {"crowds", Crowd, 3, -18}};
 
 /// Levels a take, and describes it. `strength` is for now its natural level, in decibels.
 SoundBank::Event Finish(Take take, const Recipe& recipe, int number)

@@ -17,7 +17,7 @@ struct Note {
 
 void AddNote(Track& track, SeededRandom& random, const Note& note, float throat)
 {
-    constexpr float Formants[][3] = {{1550, 3, 1}, {3050, 4, 0.9f}, {4400, 5, 0.4f}};  // hertz, q, gain
+    constexpr float Formants[][3] = {{1900, 3, 1}, {3200, 4, 0.9f}, {4400, 5, 0.4f}};  // hertz, q, gain
     const Wander tremble(random, 70, note.seconds);
     const Wander flutter(random, 170, note.seconds);
     std::array<Resonator, std::size(Formants)> resonators;

@@ -28,7 +28,7 @@ void AddRoar(Track& track, SeededRandom& random, const Breaker& wave)
     constexpr Band Bands[] = {{110, 0.1f, 0.75f, 0.55f}, {230, 0.3f, 0.9f, 0.7f},    {460, 0.55f, 0.95f, 0.9f},
                               {900, 0.6f, 0.8f, 1.15f},  {1800, 0.42f, 0.52f, 1.5f}, {3600, 0.26f, 0.3f, 1.9f},
                               {7400, 0.14f, 0.15f, 2.3f}};
-    const float attack = Lerp(0.16f, 0.1f, wave.size);
+    const float attack = Lerp(0.34f, 0.22f, wave.size);
     const std::array<float, 2> later{wave.crash + random.Range(0.3f, 0.6f), wave.crash + random.Range(0.85f, 1.5f)};
     const float turn = wave.crash + random.Range(3, 3.8f);
     const Wander surging(random, 2.5f, track.Seconds());
@@ -43,7 +43,7 @@ void AddRoar(Track& track, SeededRandom& random, const Breaker& wave)
             const float swell =
                 0.42f * std::exp(-(2.4f + 3 * height) * std::max(until, 0.0f)) * std::exp(std::min(until, 0.0f) * 5);
             const float since = t - wave.crash + attack;
-            const float crash = 0.62f * Burst(since, attack, decay) + 0.4f * Burst(since, attack, 0.14f);
+            const float crash = 0.62f * Burst(since, attack, decay) + 0.32f * Burst(since, attack, 0.18f);
             const float backwash = 0.11f * height * Burst(t - turn + 1.2f, 1.6f, 1.3f);
             const Vec2 sum = (swell + crash) * Track::Panned(-0.2f * wave.peel) + backwash +
                              0.2f * Burst(t - later[0], 0.15f, decay) * Track::Panned(0.5f * wave.peel) +
@@ -52,7 +52,7 @@ void AddRoar(Track& track, SeededRandom& random, const Breaker& wave)
             return sum * level * (1 + settled * (0.24f * churn.At(t) + 0.16f * surging.At(t)));
         });
     }
-    track.AddNoise(random, Lerp(120, 62, wave.size), 1.6f,
+    track.AddNoise(random, Lerp(120.0f, 62.0f, wave.size), 1.6f,
                    [&](float t) { return Lerp(0.15f, 0.9f, wave.size) * Burst(t - wave.crash + 0.05f, 0.05f, 0.2f); });
 }
 
@@ -102,7 +102,7 @@ Take Wave(SeededRandom& random, int number, int count)
 Take Rattle(SeededRandom& random, int number, int count)
 {
     const float peak = random.Range(0.5f, 0.9f);
-    const float coarse = Lerp(1500, 950, static_cast<float>(number) / count);  // the pitch of its largest stones
+    const float coarse = Lerp(1500.0f, 950.0f, static_cast<float>(number) / count);  // the pitch of its largest stones
     Track track(SampleRate, peak + random.Range(2.4f, 3.2f));
     const Wander slides(random, 7, track.Seconds());
     const auto drag = [&](float t) { return Burst(t, peak, 0.75f) * (1 + 0.45f * slides.At(t)); };

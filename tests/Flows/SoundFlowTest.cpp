@@ -1,0 +1,72 @@
+#include "Demo/Sound/DemoAmbience.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Sound/SoundOutput.h"
+#include "Fetch.h"
+#include "Support/GameTest.h"
+#include "Support/Listening.h"
+
+namespace Quillmarsh::Testing {
+namespace {
+
+using LookDev::WeatherKind;
+using SoundFlow = GameTest;
+
+TEST_F(SoundFlow, TheShoreIsNeverSilentNorClippingAndHoldingAFindDucksIt)
+{
+    game.SetWeather(WeatherKind::Clear);
+    StartWalk();
+    for (const auto& [up, weather] :
+         {std::pair(1.0f, WeatherKind::Storm), {-4, WeatherKind::Clear}, {15, WeatherKind::Mist}}) {
+        game.SetWeather(weather);
+        ASSERT_TRUE(game.Stand(500, up, 110, 10));
+        game.Listen(1);
+        for (int second = 0; second < 12; ++second) {
+            const std::vector<float> heard = game.Listen(1);
+            EXPECT_GT(LevelDb(heard, LeftEar), -50);
+            EXPECT_LT(std::ranges::max(heard), 0.95f);
+        }
+    }
+
+    // The ambience alone, over whole waves, since the recorded ones are never the same twice.
+    Scene::First<Audio::BeachSoundscape>()->Object().SetActive(false);
+    ASSERT_TRUE(Drive::Fetch(game, ""));
+    game.Wait(2);
+    const float ducked = LevelDb(game.Listen(27), LeftEar);
+    Scene::First<Demo::DemoAmbience>()->finds = nullptr;
+    EXPECT_NEAR(ducked - LevelDb(game.Listen(27), LeftEar), -6, 0.6f);
+}
+
+TEST_F(SoundFlow, AClickIsHeardAndAnAbsurdLevelIsSurvivedAndToldOnce)
+{
+    StartWalk();
+    Scene::First<Audio::BeachSoundscape>()->Object().SetActive(false);
+    auto& ambience = *Scene::First<Demo::DemoAmbience>();
+    ambience.volume = 1e30f;
+    game.Listen(0.5);
+    ambience.volume = NAN;
+    game.Listen(2);
+    EXPECT_LT(LevelDb(game.Listen(0.1), LeftEar), -90);
+    EXPECT_EQ(log.Count("[Ambience] the sound went NaN"), 1);
+
+    Demo::DemoAmbience::Click(0.8f);
+    EXPECT_GT(LevelDb(game.Listen(0.1), LeftEar), -40);
+}
+
+// ThreadSanitizer is the judge of this one.
+TEST_F(SoundFlow, TheAudioThreadPlaysWhileTheGameChangesEverything)
+{
+    StartWalk();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SoundOutput::Current().Connect();
+    ASSERT_TRUE(SoundOutput::Current().Connected());
+
+    const double from = AudioSource::Clock();
+    for (int leg = 0; leg < 6 || AudioSource::Clock() < from + 1; ++leg) {
+        ASSERT_TRUE(game.Stand(100.0f * (leg % 7), leg % 2 == 0 ? -4 : 3, 110, 10));
+        Demo::DemoAmbience::Click(1);
+        game.Wait(4);
+    }
+}
+
+}  // namespace
+}  // namespace Quillmarsh::Testing
