@@ -20,7 +20,7 @@ using namespace Beach;
 
 /// The sea's plane is the surface of the shallows too, so it begins inland of the deepest bay.
 constexpr float SeaFrom = -50;
-/// The beach is smooth enough for this to lie within 2 mm of it, and slivers of triangles are dear to shade.
+/// The beach is smooth enough for this to follow it closely, and slivers of triangles are dear to shade.
 constexpr GroundGrid Grid{.nearStep = 0.4f, .nearHalf = 10, .growth = 1.09f};
 
 GroundTiles& AddEndlessBeach(SceneObject& root)
@@ -42,7 +42,7 @@ GroundTiles& AddEndlessBeach(SceneObject& root)
 
     auto& breakers = root.Add<WaveRibbons>();
     breakers.material = Material::Load("Breakers");
-    breakers.behind = 4.5f;
+    breakers.behind = 4.5f;  // The material's "_Strip" goes with these two.
     breakers.ahead = 2.2f;
     return tiles;
 }

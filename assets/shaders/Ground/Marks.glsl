@@ -40,7 +40,7 @@ float AddPrint(inout Surface surface, View view, TileSpot spot, float wet)
     float height = (2.0 * shape.z - 1.0) * PrintMapDepth * depth;
     float sole = shape.a * abs(print.depth);
     surface.rise = surface.rise * (1.0 - 0.7 * sole) + axes * (4.0 * shape.xy - 2.0) * depth;
-    surface.albedo *= 1.0 - 0.13 * sole + 12.0 * max(height, 0.0);
+    surface.albedo *= 1.0 - 0.17 * sole + 12.0 * max(height, 0.0);
     surface.open *= 1.0 + 18.0 * min(height, 0.0);
     surface.dip += 1.5 * sole - 500.0 * max(height, 0.0);
 

@@ -91,6 +91,7 @@ void main()
     float shadow = Ablated(AblateShadows) ? 1.0 : SunShadow(view.world, NormalOf(vRise));
     vec3 color = LightGround(view, surface, wet * (1.0 - 0.5 * smoothstep(0.0, 0.25, water.depth)),
                              shadow * Caustics(view, water));
+    // At night, plankton glows where a foot has pressed the wet sand.
     color += _LD_Bio.rgb * (0.12 * _LD_Bio.w * trodden * wet * wet * (1.0 + surface.grain));
 
     if (!Ablated(AblateWater)) {

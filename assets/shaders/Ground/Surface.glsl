@@ -5,8 +5,8 @@
 
 #pragma property sampler2D _GrainMap grey
 #pragma property sampler2D _ReliefMap grey
-#pragma property color _SandColor 0.615 0.565 0.49 1
-#pragma property color _PaleColor 0.70 0.66 0.585 1
+#pragma property color _SandColor 0.625 0.567 0.48 1
+#pragma property color _PaleColor 0.715 0.665 0.575 1
 #pragma property color _MineralColor 0.39 0.365 0.345 1
 #pragma property vec2 _RippleDir -0.995 -0.1
 // Features per metre.
@@ -44,9 +44,11 @@ void AddGrain(inout Surface surface, View view, Site site, vec4 patterns)
 {
     const float Metres = 1.3;
     const vec2 Heading = vec2(0.8, 0.6);
-    vec4 grain = 2.0 * Detail(_GrainMap, view, Lay(view.local, Metres, Heading), Metres * 1.4) - 1.0;
+    vec4 grain = 2.0 * Detail(_GrainMap, view, Lay(view.local, Metres, Heading), Metres * 1.5) - 1.0;
+    // The mip levels average the grain away faster than the eye does.
+    grain.zw *= clamp(Blur(view) / 0.003, 1.0, mix(1.2, 1.8, Weathered(site)));
     float specks = grain.w * (0.45 + 0.9 * patterns.y);
-    surface.albedo *= (1.0 + 0.42 * grain.z) * (1.0 + specks * (specks > 0.0 ? 1.1 : 0.8));
+    surface.albedo *= (1.0 + 0.46 * grain.z) * (1.0 + max(specks * (specks > 0.0 ? 1.1 : 0.8), -0.8));
     surface.rise += Turn(Heading) * grain.xy * mix(0.3, 0.55, Weathered(site));
     surface.grain = grain.z;
 }
@@ -58,8 +60,8 @@ void AddRelief(inout Surface surface, View view, Site site, vec4 patterns)
     const vec2 BroadHeading = vec2(-0.28, 0.96);
     float metres = RipplesPerMap / _RippleScale;
     vec4 broad = 2.0 * Detail(_ReliefMap, view, Lay(view.local, BroadMetres, BroadHeading), BroadMetres) - 1.0;
-    vec2 bent = view.local + _RippleDir * (0.07 * site.ragged);
-    vec4 fine = 2.0 * Detail(_ReliefMap, view, Lay(bent, metres, _RippleDir), metres) - 1.0;
+    vec2 bent = view.local + _RippleDir * (0.05 * site.ragged);
+    vec4 fine = 2.0 * Detail(_ReliefMap, view, Lay(bent, metres, _RippleDir), 1.3 * metres) - 1.0;
 
     float weathered = Weathered(site);
     float submerged = smoothstep(0.8, 2.8, 0.5 * site.ragged - site.swash);
@@ -76,7 +78,7 @@ void AddRelief(inout Surface surface, View view, Site site, vec4 patterns)
 void AddWaterMarks(inout Surface surface, View view, Site site, vec4 patterns)
 {
     float drained = smoothstep(-1.0, 0.3, site.swash) * (1.0 - Weathered(site));
-    float rills = (2.0 * patterns.w - 1.0) * Resolved(view, 2.0 / _CrackScale);
+    float rills = (2.0 * patterns.w - 1.0) * Resolved(view, 1.5 / _CrackScale);
     surface.albedo *= 1.0 + 0.09 * rills * drained;
     surface.dip += 0.5 * rills;
 

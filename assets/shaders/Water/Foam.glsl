@@ -30,8 +30,8 @@ Wake WakeAt(float s, float swashDistance, float blur)
 
     float number = floor(phase * WavesPerCycle);
     float lesserAge = (phase - number / WavesPerCycle) * SwashPeriod();
-    float spilt = Broken(WaveAt(number, s), metresOut) * _LD_Bore.z * smoothstep(-0.2, 1.0, metresOut);
-    cover = max(cover, spilt * Trail(1.8 * lesserAge) * 0.9);
+    float spilt = Broken(WaveAt(number, s), metresOut) * _LD_Bore.z * smoothstep(-0.3, 2.0, metresOut);
+    cover = max(cover, spilt * Trail(1.3 * lesserAge) * 0.68);
 
     // The swash pushes a rim of foam before it, and leaves a thinner one as it draws back.
     float position = fract(SwashPhase(s));

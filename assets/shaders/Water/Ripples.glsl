@@ -35,8 +35,8 @@ Ripples RipplesAt(View view, vec2 carried, float depth, float stirred, float gus
     vec2 heading = -Sea;
     for (float wavelength = Longest; wavelength > last && depth > 0.0; wavelength *= Shorter) {
         float small = 1.0 - smoothstep(0.4, 1.1, wavelength);
-        float raised = 0.05 * wind * smoothstep(0.0, 0.35 + 0.17 * wavelength, depth);
-        float running = (0.032 + 0.06 * stirred * small) * smoothstep(0.0, 0.015, depth) * step(wavelength, LongFrom);
+        float raised = mix(0.05, 0.038, small) * wind * smoothstep(0.0, 0.35 + 0.17 * wavelength, depth);
+        float running = (0.025 + 0.065 * stirred * small) * smoothstep(0.0, 0.015, depth) * step(wavelength, LongFrom);
         float steepness = wavelength > LongFrom && Ablated(AblateSwell) ? 0.0 : length(vec2(raised, running));
         float seen = Resolved(view, 0.8 * wavelength);
         if (seen <= 0.0) {

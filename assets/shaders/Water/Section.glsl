@@ -4,19 +4,25 @@
 
 struct Section {
     float height;
-    float steep;  // 0 a swell, 1 about to tip over
-    float curl;   // rises to 1 as the lip is thrown, and falls as it lands
-    float bore;   // 0 to 1 as it collapses into white water
+    float strength;  // 1, falling to 0 as it spends itself
+    float steep;     // 0 a swell, 1 about to tip over
+    float curl;      // rises to 1 as the lip is thrown, and falls as it lands
+    float bore;      // 0 to 1 as it collapses into white water
 };
 
 Section SectionOf(Wave wave, float metresOut)
 {
     float broken = Broken(wave, metresOut - 0.8);
-    float bore = smoothstep(0.45, 1.0, broken);
-    float steep = 1.0 - smoothstep(0.0, 7.0, metresOut - wave.breaksAt);
-    float left = mix(1.0, 0.3 + 0.5 * metresOut / max(wave.breaksAt, 1.0), bore) * smoothstep(-0.5, 1.2, metresOut);
-    return Section(wave.height * mix(0.4, 1.0, steep * steep) * left, steep,
-                   smoothstep(0.0, 0.6, broken) * (1.0 - bore), bore);
+    Section section;
+    section.strength = wave.leads ? smoothstep(-0.5, 0.4, metresOut) : 0.8 * smoothstep(0.0, 3.5, metresOut);
+    section.steep = 1.0 - smoothstep(0.0, 7.0, metresOut - wave.breaksAt);
+    section.bore = smoothstep(0.45, 1.0, broken);
+    section.curl = smoothstep(0.0, 0.6, broken) * (1.0 - section.bore);
+
+    float grown = mix(0.4, 1.0, section.steep * section.steep);
+    float left = mix(1.0, 0.3 + 0.5 * metresOut / max(wave.breaksAt, 1.0), section.bore);
+    section.height = wave.height * grown * left * smoothstep(-0.5, 1.2, metresOut);
+    return section;
 }
 
 // How far the wave reaches behind its crest and before it.

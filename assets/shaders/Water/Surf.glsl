@@ -28,6 +28,7 @@ float PassPhase(float swashDistance)
 struct Wave {
     float height;    // metres, as it breaks
     float breaksAt;  // metres out from the water line
+    bool leads;      // it goes on to become the swash
 };
 
 // Wave `number` meets the water line at phase number / WavesPerCycle.
@@ -36,9 +37,9 @@ Wave WaveAt(float number, float s)
     float lump = 0.7 * Noise1(s * 0.085 + 7.3 * number, 331u) + 0.3 * Noise1(s * 0.31 + 3.1 * number, 332u);
     float surf = _WR_Origin.z;
     bool leads = mod(number + 0.5, WavesPerCycle) < 1.0;
-    float height = (leads ? 0.34 : 0.2) * (1.0 + 0.5 * lump) * (1.0 + 1.1 * surf);
-    float breaksAt = _LD_Bore.y * (leads ? 0.9 + 0.3 * lump + 0.35 * surf : 0.36 + 0.24 * lump + 0.5 * surf);
-    return Wave(height, breaksAt);
+    float height = (leads ? 0.34 : 0.18) * (1.0 + 0.5 * lump) * (1.0 + 1.1 * surf);
+    float breaksAt = _LD_Bore.y * (leads ? 0.9 + 0.3 * lump + 0.35 * surf : 0.47 + 0.3 * lump + 0.5 * surf);
+    return Wave(height, breaksAt, leads);
 }
 
 // From 0, where a wave tips over, to 1, where it has all turned to white water.

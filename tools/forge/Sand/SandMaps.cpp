@@ -26,10 +26,11 @@ Field Ripples(int side)
 {
     const WaveTrain train(512, {29, 43}, 0.36f, 160, 5);
     return Field(side, [&](Vec2 place) {
-        const Vec2 bent = place + Vec2(0.008f * TiledFractal(place, 9, 3, 3), 0);
+        const Vec2 bent = place + Vec2(0.006f * TiledFractal(place, 9, 5, 3), 0);
         const Vec2 wave(train.now.Sample(bent), train.later.Sample(bent));
         const float phase = std::atan2(wave.y, wave.x);
-        return (std::cos(phase) + 0.22f * std::sin(2 * phase) + 0.1f * std::cos(2 * phase)) *
+        return (std::cos(phase) + 0.24f * std::sin(2 * phase) + 0.1f * std::cos(2 * phase) -
+                0.05f * std::cos(3 * phase)) *
                std::tanh(1.3f * length(wave));
     });
 }
@@ -78,7 +79,7 @@ Image ReliefMap()
     const Field ripples = Ripples(Side);
     const Field lumps = Lumps(Side);
     return Paint(Side, [&](int x, int y) {
-        return Signed(Vec4(2.6f * ripples.Slope(x, y).x, 0.8f * ripples.At(x, y), 1.6f * lumps.Slope(x, y)));
+        return Signed(Vec4(2.3f * ripples.Slope(x, y).x, 0.8f * ripples.At(x, y), 1.6f * lumps.Slope(x, y)));
     });
 }
 
