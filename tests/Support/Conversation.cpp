@@ -2,11 +2,13 @@
 
 #include "Demo/Collection/PlayerCollection.h"
 #include "Demo/Finds/DemoFinds.h"
+#include "Demo/Finds/FindFiles.h"
 #include "Demo/Sand/SandWriting.h"
 #include "Demo/Walker/WalkBegun.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Platform/Preferences.h"
 #include "Engine/Scene/Scene.h"
+#include "Support/Helpers.h"
 
 #include <sstream>
 
@@ -25,6 +27,15 @@ void KeepAtHome(ShoreFind& find)
 {
     for (std::string* url : {&find.beach_url, &find.examine_url})
         if (!url->empty()) *url = "http" + std::string(ClosedPort);
+}
+
+/// Decoding a real find takes longer than all the rest of a conversation.
+void CacheTinyModels()
+{
+    const Bytes model = *Files::ReadBytes(SourceFolder() / "tests/Fuzz/corpus/separate.glb");
+    for (const char* tier : {"beach", "examine"})
+        for (const char* file : {"shell_tiny.glb", "seaglass_tiny.glb"})
+            std::ignore = Files::WriteBytes(FindFiles::Cache() / tier / file, model);
 }
 
 void HearText(std::string_view text)
@@ -67,6 +78,7 @@ void StartGreeted(Drive::GameDriver& game)
     game.screen = {320, 148};
     game.server = "ws" + std::string(ClosedPort);
     if (const Result<> started = game.Start(); !started) throw std::runtime_error(started.Reason());
+    CacheTinyModels();
     WalkBegun::SetStarted(true);
     std::ignore = game.Stand(505, 3, 20, 30);
     HearText(R"({"type":"beach"})");

@@ -4,7 +4,8 @@
 
 namespace Quillmarsh::Testing {
 
-/// Starts the beach as if a server had greeted it, with the walker in stretch 10, and no server at all.
+/// Starts the beach as if a server had greeted it, with the walker in stretch 10, and no server at all. The models
+/// "shell_tiny" and "seaglass_tiny" count as downloaded.
 void StartGreeted(Drive::GameDriver& game);
 
 /// Plays a conversation, a line to a frame. A line is a text from the server, or something that happens on the
