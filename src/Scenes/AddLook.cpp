@@ -67,6 +67,12 @@ void AddLook(Shore shore)
     AddHorizon();
 }
 
+void AddStillLook()
+{
+    AddLight();
+    AddHorizon();
+}
+
 void WireSunArc()
 {
     Demo::DemoSunPath& arc = *Scene::First<Demo::DemoSunPath>();

@@ -20,12 +20,8 @@ int LeaveItToTheRunningCopy(std::string_view launchAddress)
     return handed ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
-}  // namespace
-
-int Launch(std::string_view scene, std::string_view launchAddress)
+int Play(std::string_view scene, std::string_view launchAddress)
 {
-    if (!SoleCopy::Claim()) return LeaveItToTheRunningCopy(launchAddress);
-
     const auto application = Application::Open({});
     if (!application) {
         Log::Error("Quillmarsh cannot start: {}", application.Reason());
@@ -36,6 +32,18 @@ int Launch(std::string_view scene, std::string_view launchAddress)
     Scene::Load(scene);
     (*application)->Run();
     return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int Launch(std::string_view scene, std::string_view launchAddress)
+{
+    return SoleCopy::Claim() ? Play(scene, launchAddress) : LeaveItToTheRunningCopy(launchAddress);
+}
+
+int LaunchBesideTheGame(std::string_view scene)
+{
+    return Play(scene, "");
 }
 
 }  // namespace Quillmarsh::Scenes

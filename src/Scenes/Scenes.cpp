@@ -27,6 +27,7 @@ void DefineAll()
 {
     Scene::Define("Beach", [] { BuildGame(Shore::Endless); });
     Scene::Define("Cove", [] { BuildGame(Shore::Cove); });
+    DefineBenchScenes();
 }
 
 std::string& ServerUrl()

@@ -43,4 +43,13 @@ void AddSound(Shore shore);
 /// The screens, the shelf and the box.
 void AddInterface(Shore shore);
 
+// For the benches.
+
+/// In place of `AddLook`: the sun, the sky and one look, which no clock and no weather changes.
+void AddStillLook();
+/// What lies in the cove before a viewer who stands at `feet`: stones, finds and glowing creatures.
+void AddStillLife(Vec3 feet);
+/// "Bench", which runs them, and "LookDev_T1", "Prototype_Pebbles" and "Prototype_Endless", in which they measure.
+void DefineBenchScenes();
+
 }  // namespace Quillmarsh::Scenes

@@ -1,6 +1,7 @@
 #pragma shader "Quillmarsh/Beach/Pebble"
 #pragma queue 1990
 #pragma pass Forward
+#pragma pass ShadowCaster
 
 #include "Pebbles/Shading.glsl"
 
@@ -18,6 +19,8 @@ void main()
     DescribePebble(centre, halfSize, inRecordB.w, 0.0);
     gl_Position = EyeToClip(centre - _CameraPosition.xyz + offset);
 }
+#elif defined(PASS_ShadowCaster)
+void main() {}
 #else
 out vec4 outColor;
 

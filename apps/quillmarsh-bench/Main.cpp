@@ -1,0 +1,6 @@
+#include "Scenes/Launch.h"
+
+int main()
+{
+    return Quillmarsh::Scenes::LaunchBesideTheGame("Bench");
+}
