@@ -68,6 +68,18 @@ TEST(GullGroup, RoostingGullsShuffleAwayAndNeverFly)
         EXPECT_GT(distance(gull.pos, gull.home), 1);
 }
 
+TEST(GullGroup, SwimsWhenTheTideRisesOverItsSpot)
+{
+    GullGroup group = GullGroup::Make(TheBeach, EveryCell, 2, {});
+    ASSERT_FALSE(group.gulls.empty());
+    const float flood = group.centre.y + 0.8f;
+    const float before = std::exchange(TideLevel, flood);
+    group.Step({EveryCell, TheBeach, {.at = Flat(group.centre) + 30.0f}, false, 0, Dt});
+    TideLevel = before;
+    for (const GullMind& gull : group.gulls)
+        EXPECT_NEAR(gull.Stance().pos.y, flood - 0.15f, 0.05f);
+}
+
 TEST(SanderlingFlock, FliesOnAlongTheShoreAwayFromTheWalker)
 {
     const SanderlingHabits habits{.flockChance = 1};
@@ -87,6 +99,17 @@ TEST(SanderlingFlock, FliesOnAlongTheShoreAwayFromTheWalker)
             EXPECT_NEAR(AlongShore(Flat(bird.stance.pos)), flock.Centre(), 4.6f);
         }
     }
+}
+
+TEST(SanderlingFlock, DrivenAlongTheShoreItIsLeftBehindBeforeItsCellIsOutOfRange)
+{
+    const SanderlingHabits habits{.flockChance = 1};
+    SanderlingFlock flock(TheBeach, habits, 2, 1);
+    const float outOfRange = 3 * habits.cellLength + 80;
+    for (float time = 0, s = flock.Centre() - 10; s < outOfRange; time += Dt, s += 1.1f * Dt)
+        flock.Step({habits, TheBeach, {.time = time}, WaterlinePoint(TheBeach, s, true), time, Dt});
+    EXPECT_FALSE(flock.Flying());
+    EXPECT_LT(flock.Centre(), outOfRange - 20);
 }
 
 TEST(Flight, WheelsAboutItsGoalBankingIntoTurnsAndFlappingToClimb)

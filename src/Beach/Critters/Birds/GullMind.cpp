@@ -9,6 +9,7 @@ constexpr float Arrived = 0.05f;  ///< Metres.
 constexpr float TurnRate = 240;   ///< Degrees per second.
 constexpr float GlideSlope = 0.45f;
 constexpr float RoostingSit = 0.06f;  ///< Metres by which a roosting bird is lower.
+constexpr float Draught = 0.16f;      ///< Metres from a swimming bird's feet up to the water.
 
 /// Degrees per second at which the body follows a change of mind, so that it never jumps round.
 constexpr float BodyTurnRate = 540;
@@ -175,6 +176,8 @@ void GullMind::TakeStance(const GullSurroundings& around)
     const float pitch = !grounded ? Clamp(-6 * _vel.y, -25, 25) : around.roost ? 8 : 0;
 
     _stance.pos = pos + Up * (bob - sit);
+    // The tide can rise over a group's spot while the walker lingers. Then they swim.
+    _stance.pos.y = std::max(_stance.pos.y, BeachFunction::TideLevel - Draught);
     _stance.yaw = MoveTowardsAngle(_stance.yaw, yaw, BodyTurnRate * around.dt);
     _stance.pitch = MoveTowards(_stance.pitch, pitch, BodyPitchRate * around.dt);
     _stance.groundY = ground;

@@ -10,6 +10,9 @@ using namespace BeachFunction;
 
 constexpr HourKnot Daylight[] = {{5.5f, 0}, {7, 1}, {18.5f, 1}, {20.5f, 0.2f}, {20.5f, 0}};
 constexpr float SecondsPerMetreFlown = 0.125f;
+/// Metres from where it first fed. A flock lives only while its cell is in range, so one that let itself be driven
+/// further would freeze before the walker's eyes.
+constexpr float FarthestShift = 70;
 constexpr float ClipFade = 0.15f;  ///< Seconds.
 
 // Metres per second.
@@ -72,7 +75,8 @@ void SanderlingFlock::Beware(const SanderlingSurroundings& around)
     const float metres = Lerp(20.0f, 35.0f, Unit(Hash2(_cell, ToInt(10 * around.swash.time), 5)));
     _flyT = 0;
     _flyFrom = _shift;
-    _flyTo = _shift + (Centre() >= AlongShore(around.walker) ? metres : -metres);
+    const float away = Centre() >= AlongShore(around.walker) ? metres : -metres;
+    _flyTo = std::abs(_shift + away) <= FarthestShift ? _shift + away : _shift - away;
 }
 
 /// Gives the share of their full height at which the birds are.

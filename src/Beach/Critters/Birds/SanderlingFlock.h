@@ -28,7 +28,7 @@ struct SanderlingSurroundings {
 };
 
 /// The sanderlings of one cell, which may be none. They run up and down just ahead of the swash and peck when they
-/// stand; when the walker comes near they fly further along the shore, together.
+/// stand; when the walker comes near they fly further along the shore, together, and in the end back past the walker.
 class SanderlingFlock {
 public:
     struct Bird {
