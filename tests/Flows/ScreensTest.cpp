@@ -5,6 +5,7 @@
 #include "Demo/Finds/DemoFinds.h"
 #include "Demo/UI/DemoUI.h"
 #include "Engine/Canvas/Canvas.h"
+#include "Engine/Platform/Preferences.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/Scene/Scene.h"
 #include "Support/GameTest.h"
@@ -146,6 +147,21 @@ TEST_F(Screens, TheStylePanelMakesRoomForItselfAndSaysWhatALayoutCost)
     EXPECT_THAT(VisibleTexts(), Contains("Tap a compartment to change it, drag to turn the box"));
     Press("Edit");
     EXPECT_THAT(VisibleTexts(), Contains("Deep sea"));
+
+    TapCompartment(0);
+    EXPECT_THAT(VisibleTexts(), Not(Contains("Take out")));
+    Press("Done");
+    EXPECT_THAT(VisibleTexts(), Contains("Take out")) << "for the find that was chosen beside the panel";
+}
+
+TEST_F(Screens, ABoxStoredAsSeenFromBehindItsWallOpensFacingThePlayer)
+{
+    Start();
+    Preferences::SetText(BoxArrangement::Key, R"({"slots":[],"viewYaw":180,"viewPitch":-1e30})");
+    OpenBoxWith({4});
+    TapCompartment(4);
+    EXPECT_LT(Box().BoxCamera()->Object().LocalPosition().z, 0);
+    EXPECT_EQ(Box().Selected(), 4);
 }
 
 TEST_F(Screens, EveryButtonCanBeReachedInAWindowOfAnyShape)

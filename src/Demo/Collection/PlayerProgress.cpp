@@ -61,7 +61,6 @@ void Reset()
     for (const std::string_view key : {SessionsKey, KeptKey, OpeningKeptKey})
         Preferences::Delete(key);
     PlayerStart::Reset();
-    PlayerStart::Reset();
     Preferences::Flush();
     *s_run = {};
 }

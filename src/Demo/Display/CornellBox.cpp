@@ -26,6 +26,7 @@ void CornellBox::Open()
     _zoom = 1;
     _selected = -1;
     if (!_set) _set.emplace(*this, player ? player->Camera() : nullptr);
+    TurnView(Vec2(0));  // from stored angles beyond its limits, the box could be hidden behind its wall
     ApplyLooks();
     LoadAll();
     Show();

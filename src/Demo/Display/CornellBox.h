@@ -114,6 +114,8 @@ private:
     void PlaceOutline();
 
     void Frame(bool forPicture);
+    /// Within `yawRange` and `pitchRange`.
+    void TurnView(Vec2 degrees) const;
 
     std::optional<BoxSet> _set;
     LookDev::LookDevProfilePtr _profile = std::make_shared<LookDev::LookDevProfile>();

@@ -44,11 +44,15 @@ void CornellBox::Drag(Vec2 screenDelta)
         SpinOf(_selected) = SpunByDrag(SpinOf(_selected), screenDelta, _set->View().Object().Rotation());
         Fit(_selected);
     } else {
-        const Vec2 degrees = screenDelta * (TurnPerScreen / Screen::Width());
-        BoxArrangement::SetViewYaw(Clamp(BoxArrangement::ViewYaw() + degrees.x, yawRange.x, yawRange.y));
-        BoxArrangement::SetViewPitch(Clamp(BoxArrangement::ViewPitch() - degrees.y, pitchRange.x, pitchRange.y));
+        TurnView(screenDelta * (TurnPerScreen / Screen::Width()));
     }
     _dirty = true;
+}
+
+void CornellBox::TurnView(Vec2 degrees) const
+{
+    BoxArrangement::SetViewYaw(Clamp(BoxArrangement::ViewYaw() + degrees.x, yawRange.x, yawRange.y));
+    BoxArrangement::SetViewPitch(Clamp(BoxArrangement::ViewPitch() - degrees.y, pitchRange.x, pitchRange.y));
 }
 
 int CornellBox::CompartmentAt(Vec2 screenPoint) const

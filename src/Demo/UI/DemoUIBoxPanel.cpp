@@ -83,7 +83,10 @@ void DemoUI::SetPanel(bool open)
     }
     StartFade(_boxPanelUI, open, SlideSeconds);
     StartFade(_boxMainUI, !open, SlideSeconds);
-    _boxHint->text = open ? "" : BoxWords(shelf->box->Selected());
+    if (open)
+        _boxHint->text.clear();
+    else
+        ShowBoxSelection(shelf->box->Selected());  // a find may have been chosen beside the panel
     Audio::ClickSignal::Click(ClickStrength);
 }
 
