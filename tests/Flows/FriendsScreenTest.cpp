@@ -1,4 +1,7 @@
+#include "Demo/Finds/DemoFinds.h"
+#include "Demo/Sand/SandWriting.h"
 #include "Demo/Shore/FriendsClient.h"
+#include "Demo/UI/DemoUI.h"
 #include "Demo/UI/FriendLink.h"
 #include "Engine/Scene/Scene.h"
 #include "Screens.h"
@@ -161,6 +164,38 @@ TEST_F(FriendsScreen, OpenedByALinkOverTheBoxItClosesToTheBox)
 
     Press("Close");
     EXPECT_THAT(VisibleTexts(), ElementsAre("Back", "Edit", "Share", "Tap a compartment to put a find in it"));
+}
+
+TEST_F(FriendsScreen, WithTheWritingScreenALongPressLeadsToWordsInTheSandForAFriend)
+{
+    OpenFriends();
+    AddFriend();
+    Press("Close");
+    Press("Close");
+    const Vec2 sand = Vec2(game.screen) * Vec2(0.5f, 0.2f);
+    game.Hold(sand, 1);
+    EXPECT_FALSE(game.Press("Write")) << "the game has no such screen";
+
+    Start();
+    Scene::Find("Interface")->Destroy();
+    game.Step();
+    Scene::Create("Interface").Add<DemoUI>(true).finds = Scene::First<DemoFinds>();
+    ASSERT_TRUE(Soon([] { return !Friends().Codes().empty(); }));
+    Scene::First<DemoUI>()->BeginImmediately();
+    game.Hold(sand, 1);
+    Press("Write");
+    EXPECT_THAT(VisibleTexts(), Contains("Write a few words"));
+
+    Press("Words");
+    game.Type("see you at low water");
+    Press("Write");
+    ASSERT_TRUE(SoonShows("Written in the sand for ABC-123"));
+    EXPECT_THAT(VisibleTexts(), Not(Contains("Write")));
+    EXPECT_EQ(Scene::First<SandWriting>()->Showing(), 1);
+    const auto written = server.Received("write");
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0].to, "ABC-123");
+    EXPECT_EQ(written[0].text, "see you at low water");
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ void DemoUI::OnCreate()
     BuildBox(full, safe);
     BuildStartCard(full);
     BuildHint(safe);
-    if (WritingOn) BuildWriting(full);
+    if (_withWriting) BuildWriting(full);
 
     if (!shelf) shelf = Scene::First<DemoShelf>();
     if (!shelf) shelf = Object().Add<DemoShelf>();

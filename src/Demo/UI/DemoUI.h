@@ -26,6 +26,9 @@ public:
     Ref<DemoFinds> finds;
     Ref<DemoShelf> shelf;  ///< When unset, the scene's first, or a new one on this object.
 
+    /// Tests ask for the writing screen, so that it works on the day that it is switched on.
+    explicit DemoUI(bool withWriting = WritingOn) : _withWriting(withWriting) {}
+
     /// For recordings: begins the walk without the card's fade and the hint.
     void BeginImmediately();
     /// For recordings: takes everything off the beach's picture for good.
@@ -178,6 +181,7 @@ private:
     void Say(std::string words);
     Routine Saying();
 
+    bool _withWriting;
     Ref<SandWriting> _writing;
     Ref<FadeGroup> _writeUI;
     Ref<UiRect> _writeFor;
