@@ -3,7 +3,6 @@
 #include "Demo/Display/DemoShelf.h"
 #include "Demo/Finds/FindFiles.h"
 #include "Engine/Render/Graphics.h"
-#include "Engine/Render/Shader.h"
 #include "Engine/Scene/Scene.h"
 #include "GameDriver.h"
 #include "LookDev/Objects/FindMaterialGenerator.h"
@@ -37,21 +36,24 @@ void LoadFind(benchmark::State& state, const char* tier)
     const auto app = Application::Open({.size = {64, 64}, .offscreen = true});
     if (!app) return state.SkipWithError(app.Reason().c_str());
     const std::vector<Path> files = Files::List(Demo::FindFiles::Library() / tier, ".glb");
-    Shader::Names();  // read once in a run, and not by a load
-
-    double worst = 0;
-    std::size_t loads = 0;
-    for ([[maybe_unused]] auto iteration : state) {
+    const auto worstFrameOf = [&](const Path& file) {
         GltfImport import(std::make_unique<LookDev::FindMaterialGenerator>(nullptr, "shell"));
-        Routine load = import.Load(files[loads++ % files.size()]);
-        while (!load.Done()) {
+        double worst = 0;
+        for (Routine load = import.Load(file); !load.Done(); (**app).Step()) {
             const double began = ThreadMs();
             load.Step();
             worst = std::max(worst, ThreadMs() - began);
-            (**app).Step();
         }
-    }
-    state.counters["worst_frame_ms"] = worst;
+        return worst;
+    };
+    worstFrameOf(files.front());  // the first also reads the shaders
+
+    std::vector<double> worst;
+    for ([[maybe_unused]] auto iteration : state)
+        worst.push_back(worstFrameOf(files[worst.size() % files.size()]));
+    std::ranges::sort(worst);
+    state.counters["worst_frame_ms"] = worst.back();
+    state.counters["median_load_worst_frame_ms"] = worst[worst.size() / 2];
 }
 
 /// In the whole game, with copies of every asset. A frame's logic ends where its drawing begins.

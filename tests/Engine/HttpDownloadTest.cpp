@@ -3,6 +3,7 @@
 #include "Support/EngineTest.h"
 #include "Support/Eventually.h"
 #include "Support/FileServer.h"
+#include "Support/StandInServer.h"
 
 #include <gmock/gmock.h>
 
@@ -23,6 +24,18 @@ TEST_F(HttpDownloadTest, GivesUpOnAReplyThatTakesTooLongOrIsTooLarge)
     EXPECT_THAT(large.Outcome().Reason(), testing::HasSubstr("too large"));
     EXPECT_FALSE(Files::Exists(data / "slow"));
     EXPECT_FALSE(Files::Exists(data / "large"));
+}
+
+TEST_F(HttpDownloadTest, RefusesAServerWhoseCertificateNobodyVouchesFor)
+{
+    const Path pem = data / "own.pem";
+    ChildProcess tool({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=localhost", "-keyout",
+                       pem, "-out", pem});
+    ASSERT_EQ(tool.Finish(), 0);
+    const StandInServer server(pem);
+    const HttpDownload download("https" + server.Url().substr(server.Url().find(':')), data / "file", 60, 1000);
+    ASSERT_TRUE(Eventually([&] { return download.Finished(); }));
+    EXPECT_THAT(download.Outcome().Reason(), testing::HasSubstr("certificate"));
 }
 
 }  // namespace

@@ -18,28 +18,34 @@
 VARYING vec3 vWorld;
 VARYING vec2 vFromFocus;  // in radii
 VARYING float vFacing;    // how squarely the glass meets the sun
-VARYING float vClearAir;
+VARYING float vStrength;
 
 #ifdef VERTEX
 const float LowestSun = 0.2;    // sine; a lower one stretches the shadow no further
 const float Clearance = 0.012;  // metres towards the eye, to stay in front of the sand's ripples
 
+float AboveGround(vec3 world)
+{
+    return dot(world - vec3(_Centre.x, _GroundY, _Centre.z), _GroundNormal.xyz);
+}
+
 vec3 OntoGround(vec3 world)
 {
-    float height = max(dot(world - vec3(_Centre.x, _GroundY, _Centre.z), _GroundNormal.xyz), 0.0);
     float climb = dot(_LD_SunDir.xyz, _GroundNormal.xyz);
     vec3 along = _LD_SunDir.xyz - _GroundNormal.xyz * climb;
-    vec3 landed = world - along * (height / max(climb, LowestSun));
-    return landed - _GroundNormal.xyz * dot(landed - vec3(_Centre.x, _GroundY, _Centre.z), _GroundNormal.xyz);
+    vec3 landed = world - along * (max(AboveGround(world), 0.0) / max(climb, LowestSun));
+    return landed - _GroundNormal.xyz * AboveGround(landed);
 }
 
 void main()
 {
     mat4x3 toWorld = ObjectToWorld();
-    vWorld = OntoGround(toWorld * vec4(inPosition, 1.0));
+    vec3 onGlass = toWorld * vec4(inPosition, 1.0);
+    vWorld = OntoGround(onGlass);
     vFromFocus = (vWorld - OntoGround(vec3(_Centre.x, _GroundY + 1.5 * _Height, _Centre.z))).xz / max(_Radius, 1e-3);
     vFacing = dot(NormalToWorld(toWorld, inNormal), _LD_SunDir.xyz);
-    vClearAir = AirTo(vWorld, 1.0).a;
+    // What is buried casts nothing.
+    vStrength = smoothstep(-0.002, 0.0, AboveGround(onGlass)) * AirTo(vWorld, 1.0).a;
     gl_Position = WorldToClip(vWorld + normalize(_CameraPosition.xyz - vWorld) * Clearance);
 }
 #else
@@ -49,7 +55,7 @@ void main()
 {
     float focus = exp(-2.5 * dot(vFromFocus, vFromFocus));
     vec3 through = _Tint.rgb * (mix(0.25, 0.6, smoothstep(0.2, 0.7, vFacing)) + 0.6 * focus);
-    through = mix(vec3(1.0), through, smoothstep(0.0, 0.25, vFacing) * vClearAir);
+    through = mix(vec3(1.0), through, smoothstep(0.0, 0.25, vFacing) * vStrength);
 
     // Only the sun's share of the sand's light has been through the glass.
     vec3 sun = SunDiffuse(_GroundNormal.xyz);

@@ -191,8 +191,8 @@ void BoxSet::ShadeBehind(int compartment, const Bounds& find, Vec3 through)
 void BoxSet::LightAsIndoors(SceneObject& model)
 {
     model.ForEachInChildren<MeshRenderer>([](MeshRenderer& renderer) {
-        renderer.material->Set("_SunShare", 0.62f);
-        renderer.material->Set("_Bounce", Color{0.29f, 0.265f, 0.23f});
+        renderer.material->Set("_SunShare", 0.68f);
+        renderer.material->Set("_Bounce", Color{0.32f, 0.295f, 0.26f});
         renderer.material->Set("_ShadowBlur", 0.003f);
     });
 }

@@ -8,6 +8,7 @@ namespace Quillmarsh::Demo {
 namespace {
 
 constexpr float MaxYaw = 40;
+constexpr int LoadsBegunPerFrame = 12;  ///< About as many as are in view.
 
 }  // namespace
 
@@ -38,6 +39,10 @@ void DemoShelf::Clear()
 
 Routine DemoShelf::Load(int index, ModelTier tier)
 {
+    const bool detail = tier == ModelTier::Examine;
+    for (int turn = detail ? 0 : index / LoadsBegunPerFrame; turn > 0; --turn)
+        co_await NextFrame();
+
     const PlayerCollection::Entry& entry = _items[index].entry;
     KeptModel& kept =
         _models.try_emplace({entry.asset, tier}, entry, finds ? finds->objectShader : nullptr).first->second;
@@ -46,7 +51,6 @@ Routine DemoShelf::Load(int index, ModelTier tier)
         co_await NextFrame();
 
     Item& item = _items[index];
-    const bool detail = tier == ModelTier::Examine;
     if (!kept.Succeeded() || !item.root || (detail && item.detail)) co_return;
 
     SceneObject& model = kept.Instantiate(detail ? "detail" : "model", false);

@@ -1,17 +1,16 @@
 #include "Engine/Gltf/PacedUpload.h"
 
 #include "Engine/Core/PerRun.h"
+#include "Engine/Core/TaskPool.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Render/Mesh.h"
 
 namespace Quillmarsh::inline Engine {
 namespace {
 
-constexpr std::size_t BytesPerFrame = 2 << 20;
-constexpr std::size_t BytesPerStrip = 1 << 20;
+constexpr std::size_t BytesPerFrame = 1536 << 10;
+constexpr std::size_t BytesPerStrip = BytesPerFrame / 2;
 constexpr std::size_t BytesPerVertex = 64;
-/// Making room for a texture costs a driver about as much as filling this share of it.
-constexpr std::size_t CreationShare = 2;
 
 struct Allowance {
     std::int64_t frame = -1;
@@ -40,7 +39,8 @@ Routine PacedUpload::Send(DecodedTexture texture, TexturePtr* into) const
 {
     if (texture.levels.empty()) co_return;
     const TextureDesc& desc = texture.desc;
-    co_await Claim(texture.levels[0].size() / CreationShare);
+    // A driver may clear a new texture, which costs as much as filling it.
+    co_await Claim(texture.levels[0].size());
     const TexturePtr made = Texture::Create(desc);
 
     int mip = 0;
@@ -60,6 +60,8 @@ Routine PacedUpload::Send(DecodedTexture texture, TexturePtr* into) const
         made->Upload(texture.levels[mip], mip);
     }
     *into = made;
+    // Giving megabytes back to the system takes milliseconds too.
+    TaskPool::Post([spent = std::move(texture.levels)] {});
 }
 
 Routine PacedUpload::Send(MeshPtr mesh) const
