@@ -1,5 +1,6 @@
 #include "Beach/Ground/GroundTiles.h"
 #include "Beach/Ground/PebbleScatter.h"
+#include "Beach/Model/Cove.h"
 #include "Beach/Scenery/EndlessHeadlands.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Scene/Scene.h"
@@ -21,11 +22,9 @@ void AddStones(Shore shore)
     pebbles.applier = Scene::First<LookDev::LookDevProfileApplier>();
     pebbles.lodAngular = {0.017f, 0.09f};
     pebbles.bedding = 0.2f;
-    if (tiles) {
-        pebbles.tiles = tiles;
-        pebbles.beach = tiles->beach;
-        tiles->pebbles = pebbles;
-    }
+    pebbles.tiles = tiles;
+    pebbles.beach = tiles ? tiles->beach : Cove::Shape;
+    if (tiles) tiles->pebbles = pebbles;
 
     if (shore == Shore::Endless) {
         auto& headlands = Scene::Create("Headlands").Add<EndlessHeadlands>();
