@@ -71,7 +71,9 @@ void DemoPlayer::HandlePointer()
         _press = Press{position, position, Time::Unscaled(), Canvas::HitTest(position) != nullptr};
     if (!_press) return;
 
-    if (Input::PointerHeld() && !_press->overUI) FollowPress(*_press, position);
+    // When frames are slow, a whole flick may arrive together with its release. It is no tap.
+    const bool moving = Input::PointerHeld() || (!_press->dragging && position != _press->lastPos);
+    if (moving && !_press->overUI) FollowPress(*_press, position);
     if (Input::PointerReleased()) EndPress(*std::exchange(_press, std::nullopt), position);
 }
 

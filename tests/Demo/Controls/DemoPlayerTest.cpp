@@ -117,6 +117,17 @@ TEST_F(PlayerTest, AFlickTurnsTheViewAndGlidesOn)
     EXPECT_NEAR(walker->Yaw(), 22.75f + 9.15f, 0.05f);
 }
 
+TEST_F(PlayerTest, AFlickWithinOneFrameIsNoTap)
+{
+    StandAt(-75, 6);
+    const float yaw = walker->Yaw();
+    Finger(Phase::Down, Middle);
+    Input::Feed(InputEvents::Finger{Phase::Move, Middle + Vec2(200, 0), 1});
+    Finger(Phase::Up, Middle + Vec2(200, 0));
+    EXPECT_FALSE(walker->Walking());
+    EXPECT_GT(walker->Yaw(), yaw + 27);
+}
+
 TEST_F(PlayerTest, APinchZoomsTheViewAndItsFingersNeverTap)
 {
     Finger(Phase::Down, {350, 200}, 1);
