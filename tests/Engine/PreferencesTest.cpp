@@ -1,6 +1,7 @@
 #include "Engine/Platform/Preferences.h"
 
 #include "Engine/Core/PerRun.h"
+#include "Engine/Core/TaskPool.h"
 #include "Engine/Platform/Folders.h"
 #include "Support/Helpers.h"
 
@@ -172,6 +173,28 @@ TEST_F(StoredPreferences, TryAgainAfterAFullDisk)
     Relaunch();
     EXPECT_EQ(Preferences::GetText("old"), "kept");
     EXPECT_TRUE(Preferences::GetText("bulk") == Bulk(1));
+}
+
+TEST_F(StoredPreferences, AFlushInTheBackgroundKeepsItsTurnAndIsMadeUpForWhenItFails)
+{
+    Preferences::SetText("turn", "first");
+    Preferences::FlushInBackground();
+    Save("turn", "second");
+
+    Preferences::SetText("bulk", Bulk(1));
+    {
+        const FullDisk full(fs::file_size(file) + 20'000);
+        Preferences::FlushInBackground();
+        TaskPool::WaitUntilIdle();
+    }
+    Relaunch();
+    EXPECT_EQ(Preferences::GetText("turn"), "second");
+    EXPECT_TRUE(Preferences::GetText("bulk") == Bulk(1));
+
+    Preferences::SetText("turn", "last");
+    Preferences::FlushInBackground();
+    Relaunch();
+    EXPECT_EQ(Preferences::GetText("turn"), "last");
 }
 
 TEST_F(StoredPreferences, AreReadFromAProtectedFolderAndSavedAtTheEndIfItOpens)

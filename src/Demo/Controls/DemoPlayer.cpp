@@ -5,6 +5,7 @@
 #include "Demo/Walker/PlayerStart.h"
 #include "Demo/Walker/WalkBegun.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Platform/Preferences.h"
 #include "Engine/Scene/Scene.h"
 
 namespace Quillmarsh::Demo {
@@ -52,6 +53,7 @@ void DemoPlayer::OnPause()
 {
     _tapLog.Flush(finds->shore.Get(), true);
     Save();
+    Preferences::Flush();  // The process may not outlive a pause.
 }
 
 void DemoPlayer::SaveIfDue()

@@ -63,7 +63,6 @@ std::string Decimal(float number, int decimals)
 void Write(std::string_view key, Vec3 feet, float yaw)
 {
     Preferences::SetText(key, fmt::format("{},{},{}", Decimal(feet.x, 3), Decimal(feet.z, 3), Decimal(yaw, 1)));
-    Preferences::Flush();
 }
 
 /// FNV-1a over the characters.
@@ -114,6 +113,7 @@ Position Start(const BeachParams& beach)
     if (const auto stored = TryRead(StartKey)) return *stored;
     const Position chosen = Choose(beach, ShoreClient::PlayerId());
     Write(StartKey, chosen.feet, chosen.yaw);
+    Preferences::Flush();
     return chosen;
 }
 
@@ -125,6 +125,7 @@ std::optional<Position> TryLoad()
 void Save(Vec3 feet, float yaw)
 {
     Write(PosKey, feet, yaw);
+    Preferences::FlushInBackground();
 }
 
 void Reset()

@@ -29,6 +29,7 @@ Position Choose(const Beach::BeachParams& beach, std::string_view player);
 
 /// The walker's saved position; none when it is missing or makes no sense.
 std::optional<Position> TryLoad();
+/// Does not wait for the disk, which would make the walk stutter.
 void Save(Vec3 feet, float yaw);
 /// Forgets all that is stored here. The caller flushes.
 void Reset();

@@ -2,15 +2,18 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/PerRun.h"
+#include "Engine/Core/TaskPool.h"
 #include "Engine/Platform/Folders.h"
 #include "Engine/Platform/PreferenceFile.h"
 
+#include <future>
 #include <utility>
 
 namespace Quillmarsh::inline Engine::Preferences {
 namespace {
 
 using PreferenceFile::Fault;
+using PreferenceFile::Keys;
 using PreferenceFile::Value;
 
 /// All the values, read once, and which of them the file has yet to learn.
@@ -30,6 +33,7 @@ public:
 
     ~Store()
     {
+        AwaitBackground();
         if (_flushFailed) Flush();
     }
 
@@ -53,6 +57,7 @@ public:
 
     bool Flush()
     {
+        AwaitBackground();
         if (_changed.empty()) return true;
         std::optional<Fault> fault = _unread ? _unread : PreferenceFile::Write(_file, _values, _changed);
         if (fault && SetAsideIfDamaged(*fault)) {
@@ -68,7 +73,30 @@ public:
         return !fault;
     }
 
+    void FlushInBackground()
+    {
+        AwaitBackground();
+        if (_changed.empty() || _unread || _flushFailed) {
+            Flush();
+            return;
+        }
+        const auto write = std::make_shared<std::packaged_task<Keys()>>(
+            [file = _file, values = _values, changed = std::exchange(_changed, {})] {
+                return PreferenceFile::Write(file, values, changed) ? changed : Keys();
+            });
+        _leftUnwritten = write->get_future();
+        TaskPool::Post([write] { (*write)(); });
+    }
+
 private:
+    void AwaitBackground()
+    {
+        if (!_leftUnwritten.valid()) return;
+        Keys unwritten = _leftUnwritten.get();
+        _flushFailed = !unwritten.empty();
+        _changed.merge(unwritten);
+    }
+
     /// True when the way is now clear for a fresh file.
     bool SetAsideIfDamaged(const Fault& fault) const
     {
@@ -81,7 +109,8 @@ private:
 
     Path _file = Folders::Persistent() / "preferences.sqlite";
     PreferenceFile::Values _values;
-    PreferenceFile::Keys _changed;
+    Keys _changed;
+    std::future<Keys> _leftUnwritten;  ///< By the flush in the background, if there is one.
     /// Why the file could not be read. Such a file is never written: the game took its values for missing, and
     /// would put a new, empty collection in the place of the old.
     std::optional<Fault> _unread;
@@ -127,6 +156,11 @@ void Delete(std::string_view key)
 bool Flush()
 {
     return s_store->Flush();
+}
+
+void FlushInBackground()
+{
+    s_store->FlushInBackground();
 }
 
 }  // namespace Quillmarsh::inline Engine::Preferences

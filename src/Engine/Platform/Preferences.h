@@ -19,5 +19,8 @@ void Delete(std::string_view key);
 
 /// False when the changes could not be written, which is logged; the next flush tries them again.
 bool Flush();
+/// As `Flush`, but the frame does not wait for the disk: for what is saved in mid-play and would be no great loss.
+/// The next flush, or the end of the run, waits for this one, and makes up for it if it has failed.
+void FlushInBackground();
 
 }  // namespace Quillmarsh::inline Engine::Preferences
