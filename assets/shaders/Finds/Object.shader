@@ -54,9 +54,9 @@ VARYING vec3 vWorld;
 VARYING float vAboveGround;
 VARYING vec3 vNormal;
 VARYING vec4 vTangent;
-VARYING vec4 vColorAndWet;
+centroid VARYING vec4 vColorAndWet;
 VARYING vec2 vUv;
-VARYING vec4 vAir;
+centroid VARYING vec4 vAir;
 VARYING vec3 vFromMiddle;
 
 #ifdef VERTEX

@@ -24,6 +24,19 @@ float Background(float depth)
     return smoothstep(_LD_ExamineFocus.x, _LD_ExamineFocus.y, EyeDepth(depth));
 }
 
+// The same for this pixel. A multisampled pixel on the object's outline has the depth of one sample but some of the
+// sharp background's colour, which would show as a pale, jagged fringe; so the blur takes a little of the outline.
+float BackgroundHere()
+{
+    float around = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        vec4 depths = textureGather(_ExamineDepth, vUv + (vec2(i & 1, i >> 1) - 0.5) * _BlitTexelSize.xy);
+        around += Background(depths.x) + Background(depths.y) + Background(depths.z) + Background(depths.w);
+    }
+    float own = Background(textureLod(_ExamineDepth, vUv, 0.0).r);
+    return clamp(own + 1.5 * max(around / 16.0 - own, 0.0), 0.0, 1.0);
+}
+
 vec4 Tap(float x, float y)
 {
     return textureLod(_BlitTexture, vUv + vec2(x, y) * _BlitTexelSize.xy, 0.0);
@@ -54,7 +67,7 @@ void main()
     vec4 sharp = Tap(0.0, 0.0);
     vec4 blur = textureLod(_ExamineBlur, vUv, 0.0);
     sharp = mix(sharp, vec4(0.0), isnan(sharp));
-    float behind = Background(textureLod(_ExamineDepth, vUv, 0.0).r);
+    float behind = BackgroundHere();
     vec3 color = mix(sharp.rgb, blur.rgb / max(blur.a, 1e-4), behind * _LD_ExamineFocus.w);
     outColor = vec4(color * mix(1.0, _LD_ExamineFocus.z, behind), sharp.a);
 #endif

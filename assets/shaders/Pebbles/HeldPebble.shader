@@ -50,9 +50,9 @@ vec3 Bump(vec3 normal, float height)
 void main()
 {
     vec3 share = pow(abs(normalize(vOwnNormal)), vec3(4.0));
-    vec4 coarse = GrainAllRound(vStone.xyz, share, 0.16);
+    vec4 coarse = GrainAllRound(vStone, share, 0.16);
     vec4 fine = GrainAllRound(vStone.zyx, share.zyx, 0.2);
-    vec4 finest = GrainAllRound(vStone.xyz, share, 0.07);
+    vec4 finest = GrainAllRound(vStone, share, 0.07);
     fine.a = mix(fine.a, finest.a, 0.4);
 
     vec3 normal = Bump(normalize(vNormal), 0.0009 * coarse.b + 0.00035 * finest.b);

@@ -24,7 +24,7 @@
 VARYING vec3 vWorld;
 VARYING vec3 vNormal;
 VARYING vec3 vPlace;  // metres along the shore, up the beds and seaward, within the headland
-VARYING vec4 vAir;
+centroid VARYING vec4 vAir;
 
 const vec3 AlongAxis = vec3(Along.x, 0.0, Along.y);
 const vec3 SeaAxis = vec3(Sea.x, 0.0, Sea.y);

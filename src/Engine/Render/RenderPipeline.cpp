@@ -156,7 +156,8 @@ void RenderPipeline::Render(Camera& camera)
     FrameTargets frame = _parts->targets.ForScene(camera.PixelSize(), samples).Resolve(!camera._passes.empty());
     for (RenderPass* pass : camera._passes)
         pass->Record(frame);
-    const bool smoothEdges = camera.antiAliasing && camera.postProcessing && samples == 1;
+    // A pass works on whole pixels, and so undoes what the samples have smoothed.
+    const bool smoothEdges = camera.antiAliasing && camera.postProcessing && (samples == 1 || !camera._passes.empty());
     _parts->post.Run(frame, camera.postProcessing ? SettingsInForce() : PostSettings{}, smoothEdges, {camera.target});
 
     overlayTarget = {camera.target};
