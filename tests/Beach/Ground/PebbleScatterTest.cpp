@@ -20,6 +20,7 @@ protected:
     {
         Scene::Assemble([] { Scenes::AddStones(Scenes::Shore::Cove); });
         scatter = Scene::First<PebbleScatter>();
+        scatter->beach = BeachParams::Default();
         scatter->radius = 3;
         scatter->pickTolerance = 0;
         const Vec2 spot = BeachFunction::WaterlinePoint(scatter->beach, -300, false) - 3.0f * BeachFunction::Sea;
