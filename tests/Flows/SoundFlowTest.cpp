@@ -27,13 +27,21 @@ TEST_F(SoundFlow, TheShoreIsNeverSilentNorClippingAndHoldingAFindDucksIt)
         }
     }
 
-    // The ambience alone, over whole waves, since the recorded ones are never the same twice.
+    // The ambience alone, ducked and not by quick turns, since waves and gusts come and go.
     Scene::First<Audio::BeachSoundscape>()->Object().SetActive(false);
     ASSERT_TRUE(Drive::Fetch(game, ""));
-    game.Wait(2);
-    const float ducked = LevelDb(game.Listen(27), LeftEar);
-    Scene::First<Demo::DemoAmbience>()->finds = nullptr;
-    EXPECT_NEAR(ducked - LevelDb(game.Listen(27), LeftEar), -6, 0.6f);
+    const auto levelWith = [&](Demo::DemoFinds* finds) {
+        Scene::First<Demo::DemoAmbience>()->finds = finds;
+        game.Listen(0.1);
+        return LevelDb(game.Listen(0.15), LeftEar);
+    };
+    constexpr int Turns = 36;
+    float duck = 0;
+    for (int turn = 0; turn < Turns; ++turn) {
+        duck += levelWith(Scene::First<Demo::DemoFinds>()) / Turns;
+        duck -= levelWith(nullptr) / Turns;
+    }
+    EXPECT_NEAR(duck, -6, 0.6f);
 }
 
 TEST_F(SoundFlow, AClickIsHeardAndAnAbsurdLevelIsSurvivedAndToldOnce)
