@@ -27,7 +27,6 @@ public:
 
     /// The pose that the model is in now becomes its rest, which it keeps wherever a clip has no track.
     void SetController(AnimationControllerPtr controller);
-    const AnimationControllerPtr& Controller() const { return _controller; }
 
     bool Has(std::string_view state) const { return Find(state) >= 0; }
     /// Whether this is the state that was last faded to.

@@ -24,12 +24,6 @@ void CanvasInput::Focus(Control* control)
     if (control) control->OnFocus(true);
 }
 
-Control* CanvasInput::Focused()
-{
-    const auto* input = Scene::First<CanvasInput>();
-    return input ? input->_focused.Get() : nullptr;
-}
-
 void CanvasInput::Update()
 {
     if (_focused && !_focused->Interactable()) Focus(nullptr);

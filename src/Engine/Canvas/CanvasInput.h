@@ -10,7 +10,6 @@ class CanvasInput : public Component {
 public:
     /// Gives a control the focus, or with null takes it from the one that has it.
     static void Focus(Control* control);
-    static Control* Focused();
 
 private:
     void Update() override;

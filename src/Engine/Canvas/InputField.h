@@ -24,7 +24,6 @@ public:
     void SetCharacterLimit(std::size_t limit) { _editor.characterLimit = limit; }
     void SetFilter(LineEditor::Filter filter) { _editor.filter = std::move(filter); }
 
-    bool Editing() const { return _editing; }
     void BeginEditing();
 
 private:

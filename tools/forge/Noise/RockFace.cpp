@@ -1,17 +1,16 @@
-// Bakes maps/rock.png, a cliff face of beds and joints that joins up at its edges: in red and green the way that it
-// leans, in blue its tone, in alpha how open it is to the sky.
+#include "RockFace.h"
 
-#include "Engine/Core/Image.h"
-#include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "TilingNoise.h"
+
+#include <vector>
 
 namespace Quillmarsh::Forge {
 namespace {
 
 using namespace TilingNoise;
 
-constexpr int Size = 1024;
+constexpr int Size = RockFaceSize;
 constexpr float Metres = 26;
 
 /// One layer of sediment, broken by joints into blocks. Lengths are shares of the map.
@@ -79,50 +78,42 @@ Sample Face(const std::vector<Bed>& beds, Vec2 p)
     return sample;
 }
 
-Image Bake()
+/// The face, sampled once for every texel.
+const Sample& At(Int2 texel)
 {
-    const std::vector<Bed> beds = LayBeds();
-    std::vector<Sample> samples;
-    for (int y = 0; y < Size; ++y)
-        for (int x = 0; x < Size; ++x)
-            samples.push_back(Face(beds, (Vec2(x, y) + 0.5f) / float{Size}));
-    const auto relief = [&](int x, int y) { return samples[Mod(y, Size) * Size + Mod(x, Size)].relief; };
+    static const std::vector<Sample> s_samples = [] {
+        const std::vector<Bed> beds = LayBeds();
+        std::vector<Sample> samples;
+        for (int y = 0; y < Size; ++y)
+            for (int x = 0; x < Size; ++x)
+                samples.push_back(Face(beds, (Vec2(x, y) + 0.5f) / float{Size}));
+        return samples;
+    }();
+    return s_samples[Mod(texel.y, Size) * Size + Mod(texel.x, Size)];
+}
 
-    // The steepest rise in each of a few directions, most of them upwards, where the light comes from.
-    const auto openness = [&](int x, int y) {
-        constexpr Int2 Directions[] = {{0, 1}, {0, 1}, {1, 1}, {-1, 1}, {1, 0}, {-1, 0}, {0, -1}};
-        float hidden = 0;
-        for (const Int2 direction : Directions) {
-            float rise = 0;
-            for (int step = 2; step <= 32; step *= 2)
-                rise = std::max(rise, (relief(x + direction.x * step, y + direction.y * step) - relief(x, y)) /
-                                          (step * Metres / Size));
-            hidden += Square(rise) / (1 + Square(rise));
-        }
-        return 1 - 0.95f * hidden / std::size(Directions);
-    };
-
-    Image image(Size, Size);
-    for (int y = 0; y < Size; ++y) {
-        for (int x = 0; x < Size; ++x) {
-            const Vec3 normal = normalize(
-                Vec3(relief(x - 1, y) - relief(x + 1, y), relief(x, y - 1) - relief(x, y + 1), 2 * Metres / Size));
-            const Vec4 texel(Vec2(normal) * 0.5f + 0.5f, samples[y * Size + x].tone, openness(x, y));
-            for (int channel = 0; channel < 4; ++channel)
-                image.At(x, y)[channel] = RoundToEven<std::uint8_t>(texel[channel] * 255);
-        }
+/// From the steepest rise in each of a few directions, most of them upwards, where the light comes from.
+float Openness(Int2 texel)
+{
+    constexpr Int2 Directions[] = {{0, 1}, {0, 1}, {1, 1}, {-1, 1}, {1, 0}, {-1, 0}, {0, -1}};
+    float hidden = 0;
+    for (const Int2 direction : Directions) {
+        float rise = 0;
+        for (int step = 2; step <= 32; step *= 2)
+            rise = std::max(rise, (At(texel + direction * step).relief - At(texel).relief) / (step * Metres / Size));
+        hidden += Square(rise) / (1 + Square(rise));
     }
-    return image;
+    return 1 - 0.95f * hidden / std::size(Directions);
 }
 
 }  // namespace
-}  // namespace Quillmarsh::Forge
 
-int main(int argc, char** argv)
+Vec4 RockFaceTexel(Vec2 p)
 {
-    using namespace Quillmarsh;
-    const Result<> saved = argc == 2 ? SavePng(Path(argv[1]) / "maps/rock.png", Forge::Bake(), PngChannels::Rgba)
-                                     : Failure{"usage: forge-rock FOLDER"};
-    if (!saved) Log::Error("{}", saved.Reason());
-    return saved ? EXIT_SUCCESS : EXIT_FAILURE;
+    const Int2 texel(p * float{Size});
+    const auto fall = [&](Int2 step) { return At(texel - step).relief - At(texel + step).relief; };
+    const Vec3 normal = normalize(Vec3(fall({1, 0}), fall({0, 1}), 2 * Metres / Size));
+    return {Vec2(normal) * 0.5f + 0.5f, At(texel).tone, Openness(texel)};
 }
+
+}  // namespace Quillmarsh::Forge

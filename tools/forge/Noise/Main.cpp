@@ -1,7 +1,9 @@
-// Bakes the tiling noise maps that shaders read in place of summing octaves for every pixel, and the sky's maps.
+// Bakes the tiling noise maps that shaders read in place of summing octaves for every pixel, the sky's maps and the
+// cliffs'.
 
 #include "Engine/Core/Image.h"
 #include "Engine/Core/Log.h"
+#include "RockFace.h"
 #include "Ships.h"
 #include "TilingNoise.h"
 
@@ -60,7 +62,7 @@ struct Map {
 constexpr Map Maps[] = {
     {"noise.png", {256, 256}, NoiseTexel},   {"cells.png", {256, 256}, CellsTexel},
     {"clouds.png", {512, 512}, CloudsTexel}, {"puffs.png", {256, 256}, PuffsTexel},
-    {"ships.png", ShipMapSize, ShipsTexel},
+    {"ships.png", ShipMapSize, ShipsTexel},  {"rock.png", Int2(RockFaceSize), RockFaceTexel},
 };
 
 Image Bake(const Map& map)
