@@ -21,7 +21,7 @@ layout(std140) uniform TileGlobals {
     vec4 _LD_TileTexels;      // per side of a shore layer, and of a ground map
     vec4 _LD_TileCoords[25];  // per slot: its tile, and 1 once that is baked
 };
-uniform highp sampler2DArray _LD_TileShore;
+uniform highp sampler2DArray _LD_TileShore, _LD_TileA, _LD_TileB;
 #endif
 
 struct TileSpot {
@@ -59,9 +59,13 @@ float GroundHeight(vec2 p)
     return BeachHeight(p);
 }
 
-// Metres up the beach from the swash's ragged edge; see Beach/Swash.glsl for what the water does there.
-// Too dear for every pixel.
+#ifndef OWN_TILES
+// Metres up the beach from the swash's ragged edge; see Beach/Swash.glsl for what the water does there. Off the
+// tiles it takes the edge for straight and the beach for sand.
 float SwashDistance(vec2 p, float height, float tideLevel)
 {
-    return (height - tideLevel) / SlopeOfSediment(Sediment(dot(p, Along))) + ShoreIrregular(p);
+    TileSpot spot = FindTile(p);
+    vec2 mapB = spot.baked ? textureLod(_LD_TileB, TileUv(spot, _LD_TileTexels.y), 0.0).xy : vec2(0.5, 0.0);
+    return (height - tideLevel) / max(SlopeOfSediment(mapB.y), 0.01) + (mapB.x - 0.5);
 }
+#endif

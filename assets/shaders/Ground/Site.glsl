@@ -57,8 +57,6 @@ vec4 PatternsAt(vec2 p, Profile profile, FieldScales scales)
     return mix(live, textureLod(_LD_GroundMapA, CoveUv(p), 0.0), OnMaps(p) * _LD_GroundBaked);
 }
 #else
-uniform highp sampler2DArray _LD_TileA, _LD_TileB;
-
 // Whether the maps say all there is, so that a profile is not needed.
 bool Mapped(vec2 p)
 {

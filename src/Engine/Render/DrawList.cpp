@@ -26,6 +26,13 @@ void PublishJoints(const Skin& skin, std::vector<Vec4>& rows)
     ShaderGlobals().Set("_JointRows", rows);
 }
 
+/// The angle below which a thing's whole box is too small on the screen to be worth its triangles.
+float SpeckAngle(const Camera& camera)
+{
+    constexpr float Pixels = 3;
+    return camera.orthographicSize ? 0 : Pixels * 2 * std::tan(camera.fieldOfView * Deg2Rad / 2) / camera.PixelSize().y;
+}
+
 void SwitchAttributes(GLuint first, GLuint count, void (*set)(GLuint))
 {
     for (GLuint i = 0; i < count; ++i)
@@ -61,12 +68,14 @@ void DrawList::Gather(const Camera& camera, std::span<const DrawCall> submitted)
         return mesh && material && !mesh->Data().indices.empty() && (camera.cullingMask >> layer & 1) != 0;
     };
 
+    const float speck = SpeckAngle(camera);
     _items.clear();
     for (MeshRenderer& renderer : Scene::All<MeshRenderer>()) {
         if (!renderer.Enabled() || !drawable(renderer.mesh, renderer.material, renderer.Object().layer)) continue;
         const Bounds bounds = renderer.WorldBounds();
-        Mesh* mesh = renderer.MeshAt(distance(bounds.centre, eye));
-        if (!mesh) continue;
+        const float metres = distance(bounds.centre, eye);
+        Mesh* mesh = renderer.MeshAt(metres);
+        if (!mesh || 2 * length(bounds.extents) < speck * metres) continue;
         Item& item =
             _items.emplace_back(mesh, renderer.material.get(), renderer.block.get(), &renderer.Object().LocalToWorld(),
                                 bounds, renderer.castShadows, renderer.receiveShadows, &renderer);
