@@ -1,5 +1,6 @@
 // The scene that runs the device benchmarks, and the three in which they measure.
 
+#include "Beach/Ground/PebbleScatter.h"
 #include "Beach/Model/BeachFunction.h"
 #include "Beach/Model/Cove.h"
 #include "Bench/BeachEndlessBench.h"
@@ -45,6 +46,8 @@ void BuildPebbles()
 {
     BuildPatch();
     AddStones(Shore::Cove);
+    // The cove is all sand, with next to nothing to measure. So the bench's highest density just fills it.
+    Scene::First<Beach::PebbleScatter>()->leastCover = 1.0f / 16;
 }
 
 void BuildEndless()

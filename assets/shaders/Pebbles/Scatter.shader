@@ -19,7 +19,7 @@ layout(std430, binding = 2) writeonly buffer _PickOut { vec4 candidates[]; };
 
 uniform int _Buckets, _MaxPerBucket, _GridDim, _ExclusionCount, _TakenCount;
 uniform ivec2 _CellOrigin, _PickOrigin;
-uniform float _CellSize, _Radius, _Density, _Bedding, _UseShoreMap, _PickTolerance;
+uniform float _CellSize, _Radius, _Density, _LeastCover, _Bedding, _UseShoreMap, _PickTolerance;
 uniform vec3 _CameraPos, _LodAngular, _PickRayOrigin, _PickRayDir;
 uniform vec4 _Planes[6], _Exclusions[32], _Taken[32], _ShoreMapRect;
 uniform sampler2D _ShoreMap;
@@ -54,9 +54,10 @@ Lying Lay(ivec2 cell)
     float sediment = Sediment(dot(middle, Along));
     float slope = SlopeOfSediment(sediment);
     float height = HeightUnder(middle);
+    float cover = max(PebbleCover(middle, sediment, height / slope), _LeastCover);
 
     Lying lying;
-    lying.pebble = PebbleOfCell(cell, _CellSize, _Density * PebbleCover(middle, sediment, height / slope));
+    lying.pebble = PebbleOfCell(cell, _CellSize, _Density * cover);
     height -= height > Seabed ? slope * dot(lying.pebble.centre - middle, Sea) : 0.0;
     lying.centre = vec3(lying.pebble.centre, height + lying.pebble.halfSize.y * (1.0 - 2.0 * _Bedding)).xzy;
     lying.shoreDistance = height / slope;

@@ -133,6 +133,7 @@ void PebbleScatter::SetGround()
 {
     _values.Set("_CellSize", cellSize);
     _values.Set("_Density", density);
+    _values.Set("_LeastCover", leastCover);
     _values.Set("_Bedding", bedding);
     _values.Set("_BF_Coast", beach.CoastVector());
     _values.Set("_BF_Shape", beach.ShapeVector());

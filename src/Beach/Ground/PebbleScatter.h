@@ -55,6 +55,7 @@ public:
     float radius = 12;                            ///< Metres around the camera.
     float cellSize = 0.12f;                       ///< Metres; a cell holds one pebble at most.
     float density = 1;
+    float leastCover = 0;  ///< The share of cells filled even on sand, at density 1. The tiles do not shade these.
     Vec2 lodAngular{0.02f, 0.09f};  ///< Diameter over distance above which the middle and the finest mesh are used.
     float bedding = 0.12f;          ///< The share of a pebble's height that lies in the sand.
     int maxPerBucket = 16384;
