@@ -27,7 +27,8 @@
 #pragma property float _DstBlend 0
 #pragma property float _ZWriteOn 1
 #pragma property float _CullMode 0
-#pragma pass SRPDefaultUnlit colormask=0 cull=[_CullMode]
+// For glass alone: lays down its depth, and dyes what lies behind it.
+#pragma pass SRPDefaultUnlit blend=DstColor,Zero,Zero,One cull=[_CullMode]
 #pragma pass Forward blend=[_SrcBlend],[_DstBlend],One,One zwrite=[_ZWriteOn] cull=[_CullMode]
 #pragma pass ShadowCaster cull=Off
 
@@ -35,17 +36,27 @@
 #include "Beach/Tiles.glsl"
 #include "Engine/Mesh.glsl"
 #include "Engine/Shadows.glsl"
-#include "Finds/ObjectLight.glsl"
+#include "Finds/Glass.glsl"
 
 #ifndef PASS_Forward
+
+VARYING vec2 vUv;
 
 #ifdef VERTEX
 void main()
 {
+    vUv = inUv * _UVTransform.xy + _UVTransform.zw;
     gl_Position = ObjectToClip(ObjectToWorld(), inPosition);
 }
-#else
+#elif defined(PASS_ShadowCaster)
 void main() {}
+#else
+out vec4 outColor;
+
+void main()
+{
+    outColor = vec4(Dyed(_BaseColor.rgb * texture(_BaseMap, vUv).rgb, 1.5), 1.0);
+}
 #endif
 
 #else
@@ -160,12 +171,16 @@ void main()
     surface.sunBehind = _SunShare;
     surface.bounce = _Bounce.rgb * (Luminance(SunLight()) * 0.8 + 5.0 * _LD_AmbientSky.rgb);
 
-    vec3 body = BodyLight(surface, _Held) + RimLight(surface, mix(_Rim, _LD_ExamineRim, _Held));
-    vec3 gloss = GlossLight(surface, _Held);
+    bool glass = _Translucency > 0.5;
+    float frost = glass ? smoothstep(0.25, 0.5, roughness) * (1.0 - 0.6 * wet) : 0.0;
+    surface.roughness = mix(surface.roughness, 0.8, frost * frost);
+    vec3 body = glass ? GlassLight(surface, frost, _Held) : BodyLight(surface, _Held);
+    body += RimLight(surface, mix(_Rim, _LD_ExamineRim, _Held));
+    vec3 gloss = GlossLight(surface, _Held) * (1.0 - 0.6 * frost);
 
     // Frost hides what is behind glass, the more so towards its edges; water clears it. Gloss is never see-through.
     float facing = clamp(dot(surface.smoothNormal, surface.toEye), 0.0, 1.0);
-    float opacity = 1.0 - _SeeThrough * facing * mix(0.6, 0.75, wet);
+    float opacity = 1.0 - _SeeThrough * facing * mix(0.75, 0.55, frost);
     outColor = vec4((body + gloss / opacity) * vAir.a + vAir.rgb, opacity);
 }
 #endif

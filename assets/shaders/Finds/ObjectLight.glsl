@@ -73,11 +73,10 @@ vec3 BodyLight(Surface surface, float held)
     // Sunlight that has bounced off the thing itself warms its own shadows.
     reflected += SunLight() * surface.albedo * (0.22 * surface.openSky * (surface.sunBehind - surface.sun * turnedToSun));
 
-    // The frost on glass is pale, and stops the more light at the surface the more it is seen at a slant.
-    float entering = min(1.6 * surface.translucency * surface.translucency, 1.0);
-    vec3 skin = mix(surface.albedo, vec3(sqrt(Luminance(surface.albedo))), 0.4 * entering * entering);
+    // The more a surface is seen at a slant, the more of the light comes from its skin.
+    float entering = 1.6 * surface.translucency * surface.translucency;
     entering *= mix(0.6, 1.0, smoothstep(0.0, 0.6, dot(surface.normal, surface.toEye)));
-    return mix(skin * reflected, TransmittedColor(surface) * passed, entering);
+    return mix(surface.albedo * reflected, TransmittedColor(surface) * passed, entering);
 }
 
 // The light that glances off the surface.
