@@ -13,6 +13,7 @@ const float CloudMapSpan = 15.0;
 const float PuffMapSpan = 2.4;
 const vec2 Shear = vec2(0.17, -0.13);  // The wind leans the heaps over.
 const int CloudSteps = 40;
+const float Extinction = 17.0;
 const float Opaque = 0.96;
 
 float DistanceToHeight(float rise, float height)
@@ -30,8 +31,8 @@ vec2 CloudTravel()
 // How deep a point lies in a heap; negative outside. Its y runs from 0 to 1 through the layer.
 float CloudField(vec3 p, float lod)
 {
-    float heap = textureLod(_CloudMap, (p.xz + p.y * Shear) / CloudMapSpan, 0.0).r;
-    vec4 slices = max(1.0 - abs(fract(p.y * 1.9 - vec4(0.0, 0.25, 0.5, 0.75) + 0.5) - 0.5) * 4.0, 0.0);
+    float heap = textureLod(_CloudMap, (p.xz + p.y * Shear) / CloudMapSpan, max(1.3 - lod, 0.0)).r;
+    vec4 slices = max(1.0 - abs(fract(p.y * 2.2 - vec4(0.0, 0.25, 0.5, 0.75) + 0.5) - 0.5) * 4.0, 0.0);
     float puff = dot(textureLod(_PuffMap, (p.xz + p.y * Shear) / PuffMapSpan, lod) - 0.5, slices);
     float threshold = mix(0.76, 0.1, _LD_Clouds.x * (0.6 + 0.4 * _LD_Clouds.x));
     float dome = 0.26 * p.y * p.y + 0.8 * max(0.12 - p.y, 0.0);
@@ -45,7 +46,7 @@ float CloudLight(vec3 p, float lod)
     vec3 toSun = (_LD_SunDir.xyz - vec3(0.0, 0.1, 0.0)) / vec3(1.0, CloudDepth, 1.0);
     float blocked = 0.0;
     for (float reach = 0.05; reach < 0.6; reach *= 3.0)
-        blocked += max(CloudField(p + toSun * reach, lod) + 0.015, 0.0);
+        blocked += max(CloudField(p + toSun * reach, lod) + 0.028, 0.0);
     blocked /= mix(0.085, 0.75, _LD_Clouds.x * _LD_Clouds.x);
     return mix(0.6, 1.0, smoothstep(0.0, 0.4, p.y)) / (1.0 + blocked * (0.6 + 0.5 * blocked));
 }
@@ -60,22 +61,27 @@ vec4 TraceHeaps(vec3 direction)
     vec3 start = vec3(entry.x, 0.0, entry.y);
     vec3 perKm = vec3(direction.x * size, 1.0 / through, direction.z * size);
 
-    float lod = max(log2(near / 4.0), 0.0);
-    float edge = mix(0.065, 0.3, _LD_Clouds.w * _LD_Clouds.w);
-    float shortest = 0.014 + 0.016 * through;
+    float lod = max(log2(near / 3.5), 0.3);
+    float edge = mix(0.08, 0.3, _LD_Clouds.w * _LD_Clouds.w);
+    float shortest = 0.008 + 0.016 * through;
     // While the sun shines on the beach, the clouds had better not stand in front of it.
     float gap = 0.15 * CheapPower(max(dot(direction, _LD_SkyDiscDir.xyz), 0.0), 200.0) * (1.0 - _LD_Clouds.x);
     float opacity = 0.0;
     float met = 0.0;
-    // Neighbouring texels take rungs in between, so that they do not show as slices.
-    float km = shortest * (0.25 + 0.5 * mod(floor(gl_FragCoord.x) + floor(gl_FragCoord.y), 2.0));
+    float km = 0.5 * shortest;
+    float stride = shortest;
+    float before = -0.05;
     for (int i = 0; i < CloudSteps && km < through && opacity < Opaque; ++i) {
         float depth = CloudField(start + perKm * km, lod) - gap;
-        // Whole multiples keep the samples on the same rungs, or a cloud's edge would seethe as it drifts.
-        float stride = shortest * (1.0 + floor(max(-depth - 0.02, 0.0) * min(through, 2.5) / shortest));
-        float seen = (1.0 - opacity) * (1.0 - exp(-smoothstep(0.0, edge, depth) * stride * 13.0));
+        // The field is taken as straight between samples, or they would show as slices.
+        float inside = clamp(max(depth, before) / (abs(depth - before) + 1e-5), 0.0, 1.0);
+        float density = min(0.5 * (max(depth, 0.0) + max(before, 0.0)) / edge, 1.0);
+        float seen = (1.0 - opacity) * (1.0 - exp(-density * inside * stride * Extinction));
         opacity += seen;
-        met += seen * km;
+        met += seen * (km - stride * (depth > before ? 0.5 * inside : 1.0 - 0.5 * inside));
+        before = depth;
+        // Whole multiples keep the samples on the same rungs, or a cloud's edge would seethe as it drifts.
+        stride = shortest * (1.0 + floor(max(-depth - 0.03, 0.0) * min(0.8 * through, 2.5) / shortest));
         km += stride;
     }
 

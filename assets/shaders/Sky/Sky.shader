@@ -18,15 +18,25 @@
 
 out vec4 outColor;
 
+// Near clouds are larger than the cube can draw sharply, so it is read through a ripple that frays their edges.
+vec4 FrayedClouds(vec3 direction)
+{
+    vec4 noise = textureLod(_NoiseMap, 4.6 * direction.xz / (1.0 + direction.y), 0.4) - 0.5;
+    float near = smoothstep(0.03, 0.6, direction.y) * (1.0 - Overcast());
+    vec4 clouds = CubeClouds(direction + vec3(noise.r, 0.6 * (noise.b - 0.2), noise.g) * (0.019 * near));
+    // The billows stand out paler than the creases between them. Thin cirrus stays as it is.
+    clouds.xy += vec2(1.0, -1.0) * (near * min(clouds.x, clouds.y) * (0.7 * (noise.b - 0.2) + 0.9 * noise.g));
+    float fringe = smoothstep(0.1, 0.35, clouds.w) * (1.0 - clouds.w);
+    return clouds * (1.0 + near * fringe * clamp(4.0 * (noise.b - 0.2) + 3.0 * noise.r + 0.7 * noise.a, -1.0, 1.0));
+}
+
 void main()
 {
     vec3 direction = ViewRay(vUv);
     vec3 above = vec3(direction.x, max(direction.y, 0.0), direction.z);
 
 #ifdef LD_SKY_CUBE
-    // Two taps a texel apart even out the chequer in which the clouds were traced.
-    vec3 halfTexel = vec3(0.0, 0.9 / (SkyCubeStretch * float(textureSize(_LD_SkyCube, 0).x)), 0.0);
-    vec4 clouds = 0.5 * (CubeClouds(above + halfTexel) + CubeClouds(above - halfTexel));
+    vec4 clouds = FrayedClouds(above);
 #else
     vec4 clouds = _LD_Clouds.x > 0.0 ? TraceClouds(above) : vec4(0.0);
 #endif
