@@ -39,6 +39,13 @@ vec3 FillLight(vec3 normal)
     return mix(_LD_AmbientGround.rgb, _LD_AmbientSky.rgb * gain, normal.y * 0.5 + 0.5);
 }
 
+// The sunlight that the beach throws back at whatever stands on it, most of all at the side away from the sun.
+vec3 GroundBounce(vec3 normal)
+{
+    const vec3 Beach = vec3(0.3, 0.26, 0.2);
+    return Beach * SunDiffuse(vec3(0, 1, 0)) * (0.5 - 0.5 * normal.y) * (1.0 - 0.6 * dot(normal.xz, _LD_SunDir.xz));
+}
+
 // Schlick's approximation, held back on a rough surface, which never becomes a mirror.
 float SkyFresnel(float facing, float roughness, float f0)
 {

@@ -61,9 +61,11 @@ vec3 ShadePebble(vec3 normal, vec4 coarse, vec4 fine, vec3 extraLight)
     float roughness = mix(0.72, 0.2 + 0.2 * fine.r, wet);
 
     vec3 toEye = normalize(_CameraPosition.xyz - vWorld);
-    float shadow = SunShadow(vWorld, normal) * smoothstep(0.0, 0.5, vOpen);
-    float open = mix(0.3, 1.0, vOpen);
-    vec3 color = albedo * (FillLight(normal) * open + SunDiffuse(normal) * shadow + TorchLight(vWorld, normal) * open + extraLight);
+    float sunAround = SunShadow(vWorld, normal);
+    float shadow = sunAround * smoothstep(0.0, 0.5, vOpen);
+    float open = mix(0.4, 1.0, vOpen);
+    vec3 fill = FillLight(normal) + GroundBounce(normal) * (2.0 * sunAround);
+    vec3 color = albedo * (fill * open + SunDiffuse(normal) * shadow + TorchLight(vWorld, normal) * open + extraLight);
     vec3 mirrored = reflect(-toEye, normal);
     vec3 sky = SkyReflection(mirrored, roughness) * smoothstep(-0.1, 0.25, mirrored.y);
     color += gloss * (SunSpecular(normal, toEye, roughness, 0.03) * shadow + sky * SkyFresnel(dot(normal, toEye), roughness, 0.03));

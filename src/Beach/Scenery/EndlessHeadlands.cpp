@@ -2,6 +2,7 @@
 
 #include "Beach/Ground/GroundTiles.h"
 #include "Beach/Model/BeachFunction.h"
+#include "Beach/Scenery/FallenRock.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Graphics.h"
 #include "Engine/Render/Mesh.h"
@@ -10,6 +11,16 @@
 #include <fmt/core.h>
 
 namespace Quillmarsh::Beach {
+namespace {
+
+MeshData WholeMesh(const BeachParams& b, const EndlessHeadlands::Head& head, bool near)
+{
+    MeshData mesh = EndlessHeadlands::Build(b, head, near);
+    if (near) AddFallenRock(mesh, b, head);
+    return mesh;
+}
+
+}  // namespace
 
 void EndlessHeadlands::OnEnable()
 {
@@ -71,9 +82,9 @@ void EndlessHeadlands::Refine(Entry& entry, const BeachParams& b, bool wantNear)
 
     if (!entry.pending && (!entry.mesh || entry.near != wantNear)) {
         if (!Scene::Playing() || (!entry.mesh && !wantNear))
-            return Upload(entry, Build(b, entry.head, wantNear), wantNear);
+            return Upload(entry, WholeMesh(b, entry.head, wantNear), wantNear);
         entry.pendingNear = wantNear;
-        entry.pending = Task<MeshData>([b, head = entry.head, wantNear] { return Build(b, head, wantNear); });
+        entry.pending = Task<MeshData>([b, head = entry.head, wantNear] { return WholeMesh(b, head, wantNear); });
     }
     if (entry.pending) Graphics::RequestHooks();
 }

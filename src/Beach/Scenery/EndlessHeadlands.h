@@ -41,10 +41,13 @@ public:
     static Head MakeHead(const BeachParams& b, std::int32_t cell, float c, float reach, float halfLen);
     /// Metres inland of the still-water line at which the rock begins.
     static float Foot(const Head& h, float s);
+    /// The ground point `inland` metres behind the foot.
+    static Vec2 BehindFoot(const BeachParams& b, const Head& h, float s, float inland);
     /// Above the ground at p, which lies `inland` metres behind the foot.
     static float RockHeight(const Head& h, float s, float inland, Vec2 p);
     /// Whether p lies behind a headland's foot, or less than `margin` metres before it.
     static bool InRock(const BeachParams& b, Vec2 p, float margin);
+    /// A vertex's v is its height above the ground.
     static MeshData Build(const BeachParams& b, const Head& h, bool near);
 
 private:

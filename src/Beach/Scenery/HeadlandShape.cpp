@@ -51,6 +51,12 @@ float EndlessHeadlands::Foot(const Head& h, float s)
     return 9 + 40 * Square((s - h.c) / h.halfLen) + 3 * Noise1(s / 23, h.seed + 7);
 }
 
+Vec2 EndlessHeadlands::BehindFoot(const BeachParams& b, const Head& h, float s, float inland)
+{
+    const float stretch = std::sqrt(Square(CoastOffset(b, s + 0.5f) - CoastOffset(b, s - 0.5f)) + 1);
+    return Along * s + Sea * (CoastOffset(b, s) + SeaOffset - stretch * (Foot(h, s) + inland));
+}
+
 float EndlessHeadlands::RockHeight(const Head& h, float s, float inland, Vec2 p)
 {
     if (inland <= 0) return 0;
@@ -90,14 +96,13 @@ MeshData EndlessHeadlands::Build(const BeachParams& b, const Head& h, bool near)
     mesh.positions.reserve(columns * rows.size());
     for (int column = 0; column < columns; ++column) {
         const float s = h.c - SpanInHalfLengths * h.halfLen + detail.columnStep * column;
-        const float waterLine = CoastOffset(b, s) + SeaOffset;
-        const float stretch = std::sqrt(Square(CoastOffset(b, s + 0.5f) - CoastOffset(b, s - 0.5f)) + 1);
-        const float foot = Foot(h, s);
         float ground = 0;
         for (const float inland : rows) {
-            const Vec2 p = Along * s + Sea * (waterLine - stretch * (foot + inland));
+            const Vec2 p = BehindFoot(b, h, s, inland);
             if (inland < GroundFollowedTo) ground = Height(b, p);
-            mesh.positions.push_back(AtHeight(p, ground + RockHeight(h, s, inland, p) - Bedding) - h.origin);
+            const float height = RockHeight(h, s, inland, p) - Bedding;
+            mesh.positions.push_back(AtHeight(p, ground + height) - h.origin);
+            mesh.uv.emplace_back(0, height);
         }
     }
     mesh.AddGrid(columns, static_cast<int>(rows.size()));

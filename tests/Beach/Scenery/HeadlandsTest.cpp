@@ -1,5 +1,6 @@
 #include "Beach/Model/BeachFunction.h"
 #include "Beach/Scenery/EndlessHeadlands.h"
+#include "Beach/Scenery/FallenRock.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Graphics.h"
 #include "Engine/Render/Material.h"
@@ -36,6 +37,21 @@ TEST_F(Headlands, TheRockThatIsDrawnIsTheRockThatBlocks)
         EXPECT_GT(mesh.normals[middle + rows / 2].y, 0);
         EXPECT_TRUE(EndlessHeadlands::InRock(Default, Flat(top), 0));
     }
+}
+
+TEST_F(Headlands, FallenRockIsOnlyAnkleHighWhereTheWalkerCanGo)
+{
+    MeshData mesh;
+    AddFallenRock(mesh, Default, head);
+    float tallest = 0;
+    float tallestInTheWay = 0;
+    for (const Vec3 corner : mesh.positions) {
+        const Vec3 world = head.origin + corner;
+        float& record = EndlessHeadlands::InRock(Default, Flat(world), 1) ? tallest : tallestInTheWay;
+        record = std::max(record, world.y - Height(Default, Flat(world)));
+    }
+    EXPECT_GT(tallest, 1.5f);
+    EXPECT_LT(tallestInTheWay, 0.35f);
 }
 
 TEST_F(Headlands, GainDetailAsTheCameraNearsWithoutEverVanishingAndGoWhenFarBehind)

@@ -1,0 +1,89 @@
+#include "Beach/Scenery/FallenRock.h"
+
+#include "Beach/Model/BeachFunction.h"
+#include "Engine/Core/Random.h"
+
+#include <span>
+
+namespace Quillmarsh::Beach {
+namespace {
+
+using namespace BeachFunction;
+
+constexpr float Spacing = 0.22f;  ///< Metres along the shore between blocks, where they lie thickest.
+constexpr float SmallestRadius = 0.12f;
+constexpr float LargestRadius = 1.5f;
+constexpr float StoneRadius = 0.26f;  ///< Up to this size one may have rolled out onto the beach.
+constexpr float StonesRoll = 1.7f;
+constexpr float BlocksJut = 0.35f;  ///< Metres before the foot.
+
+/// A block is rings of corners, from the bottom up, each turned against the last. It is open underneath.
+struct Ring {
+    float radius;
+    float height;
+};
+constexpr Ring StoneRings[] = {{1.1f, -0.4f}, {0.65f, 0.45f}};
+constexpr Ring BlockRings[] = {{0.7f, -0.9f}, {1, -0.2f}, {0.9f, 0.35f}, {0.5f, 0.7f}};
+
+void JoinRings(MeshData& mesh, std::uint32_t first, std::uint32_t rings, std::uint32_t sides)
+{
+    const std::uint32_t top = first + (rings - 1) * sides;
+    for (std::uint32_t ring = first; ring < top; ring += sides)
+        for (std::uint32_t side = 0; side < sides; ++side) {
+            const std::uint32_t low = ring + side;
+            const std::uint32_t next = ring + (side + 1) % sides;
+            mesh.AddTriangle(low, low + sides, next);
+            mesh.AddTriangle(next, low + sides, next + sides);
+        }
+    for (std::uint32_t side = 1; side + 1 < sides; ++side)
+        mesh.AddTriangle(top, top + side + 1, top + side);
+}
+
+void AddBlock(MeshData& mesh, Vec3 centre, float radius, float ground, SeededRandom& random)
+{
+    const bool stone = radius < StoneRadius;
+    const auto rings = stone ? std::span<const Ring>(StoneRings) : BlockRings;
+    const int sides = stone ? 5 : 6;
+    JoinRings(mesh, mesh.positions.size(), rings.size(), sides);
+
+    const Vec3 size = radius * Vec3{1, random.Range(0.6f, 1), random.Range(0.65f, 0.9f)};
+    const float tilt = random.Range(0, stone ? 12 : 35);
+    const Quat lie = Euler(tilt, random.Range(0, 360), 0);
+    const float tone = 1 + random.Value();
+    float twist = 0;
+    for (const Ring& ring : rings) {
+        for (int side = 0; side < sides; ++side) {
+            const float turn = Tau * (side + twist) / sides;
+            const Vec3 even = AtHeight(ring.radius * Vec2(std::cos(turn), std::sin(turn)), ring.height);
+            const Vec3 corner = lie * (size * (even + 0.24f * random.InsideUnitSphere()));
+            mesh.positions.push_back(centre + corner);
+            mesh.normals.push_back(normalize(corner));
+            mesh.uv.emplace_back(tone, (centre.y + corner.y - ground) / radius);
+        }
+        twist += 0.3f;
+    }
+}
+
+}  // namespace
+
+void AddFallenRock(MeshData& mesh, const BeachParams& b, const EndlessHeadlands::Head& h)
+{
+    SeededRandom random(h.seed);
+    const int places = FloorToInt(2 * h.halfLen / Spacing);
+    for (int place = 0; place < places; ++place) {
+        const float s = h.c - h.halfLen + Spacing * place;
+        const float heap = Smoothstep(0.5f + 0.9f * Noise1(s / 9, h.seed + 29));
+        if (random.Value() > Lerp(0.12f, 1.0f, heap)) continue;
+
+        const float bulk = Square(random.Value());
+        const float radius = Lerp(SmallestRadius, LargestRadius, Square(bulk) * Lerp(0.5f, 1.0f, heap));
+        const float inland = radius < StoneRadius ? 0.2f - StonesRoll * Square(random.Value())
+                                                  : 0.8f * radius - BlocksJut + random.Range(0, 0.25f);
+        const Vec2 p = EndlessHeadlands::BehindFoot(b, h, s, inland);
+        const float ground = Height(b, p);
+        const float lift = radius * Lerp(0.15f, 0.5f, inland);
+        AddBlock(mesh, AtHeight(p, ground + lift) - h.origin, radius, ground, random);
+    }
+}
+
+}  // namespace Quillmarsh::Beach
