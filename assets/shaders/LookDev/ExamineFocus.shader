@@ -8,7 +8,7 @@
 
 #include "Engine/Camera.glsl"
 #include "Engine/FullScreen.glsl"
-#include "LookDev/Globals.glsl"
+#include "LookDev/Lighting.glsl"
 
 #ifdef FRAGMENT
 uniform sampler2D _BlitTexture;
@@ -35,6 +35,15 @@ float BackgroundHere()
     }
     float own = Background(textureLod(_ExamineDepth, vUv, 0.0).r);
     return clamp(own + 1.5 * max(around / 16.0 - own, 0.0), 0.0, 1.0);
+}
+
+// Sand that is only darkened turns to mud. So the colours deepen as they dim, and the light pools behind the object.
+vec3 Dimmed(vec3 color)
+{
+    float dimming = 1.0 - _LD_ExamineFocus.z;
+    float pool = 1.0 - smoothstep(0.05, 0.62, distance(vUv, vec2(0.5, 0.56)));
+    vec3 deepened = max(mix(vec3(Luminance(color)), color, 1.0 + 1.1 * dimming), 0.0);
+    return deepened * (1.0 - dimming * mix(1.25, 0.3, pool));
 }
 
 vec4 Tap(float x, float y)
@@ -69,7 +78,7 @@ void main()
     sharp = mix(sharp, vec4(0.0), isnan(sharp));
     float behind = BackgroundHere();
     vec3 color = mix(sharp.rgb, blur.rgb / max(blur.a, 1e-4), behind * _LD_ExamineFocus.w);
-    outColor = vec4(color * mix(1.0, _LD_ExamineFocus.z, behind), sharp.a);
+    outColor = vec4(mix(color, Dimmed(color), behind), sharp.a);
 #endif
 }
 #endif

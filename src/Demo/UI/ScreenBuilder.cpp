@@ -22,8 +22,8 @@ constexpr Color Smoke = Dark.WithAlpha(0.38f);
 constexpr TextShadow Halo{.color = Dark.WithAlpha(0.3f), .offset = {0, -0.5f}, .blur = 4};
 constexpr TextHaze Haze{.color = Dark.WithAlpha(0.2f), .reach = 280};
 /// The same, where the screen has no shade of its own.
-constexpr TextShadow DeepHalo{.color = Dark.WithAlpha(0.42f), .offset = {0, -0.5f}, .blur = 5};
-constexpr TextHaze DeepHaze{.color = Dark.WithAlpha(0.42f), .reach = 340};
+constexpr TextShadow DeepHalo{.color = Dark.WithAlpha(0.6f), .offset = {0, -0.5f}, .blur = 4};
+constexpr TextHaze DeepHaze{.color = Dark.WithAlpha(0.33f), .reach = 340};
 
 bool OnSolidGround(const SceneObject& object)
 {
@@ -96,7 +96,8 @@ Text& ScreenBuilder::Label(const Component& parent, std::string name, std::strin
 
 Text& ScreenBuilder::Shadowed(Text& text)
 {
-    text.shadows = {DeepHalo, {.color = {0, 0, 0, 0.4f}, .offset = {1, -1}}};
+    // A second impression in the text's own ink gives its hairlines some weight.
+    text.shadows = {DeepHalo, {.color = {0, 0, 0, 0.4f}, .offset = {1, -1}}, {.color = text.color, .offset = {0, 0}}};
     text.haze = DeepHaze;
     return text;
 }
