@@ -15,7 +15,7 @@ constexpr float SmallestRadius = 0.12f;
 constexpr float LargestRadius = 1.5f;
 constexpr float StoneRadius = 0.26f;  ///< Up to this size one may have rolled out onto the beach.
 constexpr float StonesRoll = 1.7f;
-constexpr float BlocksJut = 0.35f;  ///< Metres before the foot.
+constexpr float BlocksJut = 0.5f;  ///< Metres before the foot.
 
 /// A block is rings of corners, from the bottom up, each turned against the last. It is open underneath.
 struct Ring {
@@ -64,6 +64,18 @@ void AddBlock(MeshData& mesh, Vec3 centre, float radius, float ground, SeededRan
     }
 }
 
+/// Moves a block inland until no corner juts further than it may.
+void PushOutOfTheWay(std::span<Vec3> corners, const BeachParams& b, const EndlessHeadlands::Head& h)
+{
+    float excess = 0;
+    for (const Vec3 corner : corners) {
+        const auto [s, seaward] = Frame(b, Flat(h.origin + corner));
+        excess = std::max(excess, seaward + EndlessHeadlands::Foot(h, s) - BlocksJut);
+    }
+    for (Vec3& corner : corners)
+        corner -= AtHeight(Sea * excess, 0);
+}
+
 }  // namespace
 
 void AddFallenRock(MeshData& mesh, const BeachParams& b, const EndlessHeadlands::Head& h)
@@ -78,11 +90,13 @@ void AddFallenRock(MeshData& mesh, const BeachParams& b, const EndlessHeadlands:
         const float bulk = Square(random.Value());
         const float radius = Lerp(SmallestRadius, LargestRadius, Square(bulk) * Lerp(0.5f, 1.0f, heap));
         const float inland = radius < StoneRadius ? 0.2f - StonesRoll * Square(random.Value())
-                                                  : 0.8f * radius - BlocksJut + random.Range(0, 0.25f);
+                                                  : radius - BlocksJut + random.Range(0, 0.15f);
         const Vec2 p = EndlessHeadlands::BehindFoot(b, h, s, inland);
         const float ground = Height(b, p);
         const float lift = radius * Lerp(0.15f, 0.5f, inland);
+        const std::size_t first = mesh.positions.size();
         AddBlock(mesh, AtHeight(p, ground + lift) - h.origin, radius, ground, random);
+        if (radius >= StoneRadius) PushOutOfTheWay(std::span(mesh.positions).subspan(first), b, h);
     }
 }
 

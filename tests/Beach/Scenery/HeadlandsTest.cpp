@@ -47,7 +47,7 @@ TEST_F(Headlands, FallenRockIsOnlyAnkleHighWhereTheWalkerCanGo)
     float tallestInTheWay = 0;
     for (const Vec3 corner : mesh.positions) {
         const Vec3 world = head.origin + corner;
-        float& record = EndlessHeadlands::InRock(Default, Flat(world), 1) ? tallest : tallestInTheWay;
+        float& record = EndlessHeadlands::InRock(Default, Flat(world), 0.6f) ? tallest : tallestInTheWay;
         record = std::max(record, world.y - Height(Default, Flat(world)));
     }
     EXPECT_GT(tallest, 1.5f);
