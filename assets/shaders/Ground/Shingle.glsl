@@ -32,14 +32,14 @@ void AddGravel(inout Surface surface, View view, float pebbles)
 }
 
 // The scatter's own pebbles as pictures, which come out as the meshes sink away and at last melt into one colour.
-void AddFarPebbles(inout Surface surface, View view, float pebbles, vec2 groundRise)
+void AddFarPebbles(inout Surface surface, View view, float pebbles, float ragged, vec2 groundRise)
 {
     const int MostCells = 4;
     const float Tallest = 0.3;  // Cells.
     float blur = view.pixel / _PebbleCellSize;
     float melted = smoothstep(0.12, 0.45, blur);
     float shown = smoothstep(5.0, 7.5, view.range) * (1.0 - melted) * step(0.02, pebbles);
-    surface.albedo = mix(surface.albedo, 0.85 * ShingleColor, 0.8 * pebbles * melted);
+    surface.albedo = mix(surface.albedo, ShingleColor * (1.05 + 0.25 * ragged), 0.7 * pebbles * melted);
 
     CellWalk walk = BeginWalk(view.world.xz / _PebbleCellSize, view, groundRise, 0.1);
     for (int crossed = 0; crossed < MostCells && shown > 0.0; ++crossed) {
@@ -62,5 +62,5 @@ void AddShingle(inout Surface surface, View view, Site site, float inland, vec2 
 {
     float pebbles = site.pebbles * (1.0 - smoothstep(26.0, 38.0, inland));
     AddGravel(surface, view, pebbles);
-    AddFarPebbles(surface, view, pebbles, groundRise);
+    AddFarPebbles(surface, view, pebbles, site.ragged, groundRise);
 }

@@ -8,7 +8,7 @@
 
 #include "Engine/Camera.glsl"
 #include "Engine/FullScreen.glsl"
-#include "LookDev/Lighting.glsl"
+#include "LookDev/Globals.glsl"
 
 #ifdef FRAGMENT
 uniform sampler2D _BlitTexture;
@@ -42,8 +42,9 @@ vec3 Dimmed(vec3 color)
 {
     float dimming = 1.0 - _LD_ExamineFocus.z;
     float pool = 1.0 - smoothstep(0.05, 0.62, distance(vUv, vec2(0.5, 0.56)));
-    vec3 deepened = max(mix(vec3(Luminance(color)), color, 1.0 + 1.1 * dimming), 0.0);
-    return deepened * (1.0 - dimming * mix(1.25, 0.3, pool));
+    vec3 hue = color / max(max(color.r, color.g), max(color.b, 1e-4));
+    vec3 deepened = color * mix(vec3(1.0), hue, dimming);
+    return deepened * (1.0 - dimming * mix(1.15, 0.6, pool));
 }
 
 vec4 Tap(float x, float y)

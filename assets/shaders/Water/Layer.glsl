@@ -39,7 +39,7 @@ vec3 DeepColor(View view, float shadow)
 float Twinkle(View view)
 {
     vec2 onSky =
-        vec2(0.33 * (view.toEye.x * _LD_SunDir.z - view.toEye.z * _LD_SunDir.x), 0.7 * view.toEye.y) / PixelAngle();
+        vec2(0.55 * (view.toEye.x * _LD_SunDir.z - view.toEye.z * _LD_SunDir.x), 0.95 * view.toEye.y) / PixelAngle();
     float drift = mod(2.5 * _LD_Time, 1024.0);
     float flash = (1.0 + Noise2(onSky + drift, 371u)) * (1.0 + Noise2(0.8 * onSky - drift, 372u));
     return 0.2 + 0.55 * flash * flash;
@@ -102,7 +102,7 @@ vec4 SurfaceLayer(View view, Water water, Film film, float shadow)
     vec4 mirror = Reflection(view, Ripples(rise, water.ripples.unseen, vec2(0.0)), roughness, shadow);
     mirror *= min(mix(film.share, 1.0, water.present), 1.0 / mirror.a);
     // Under an even grey sky only this shows the rings from above.
-    mirror.rgb *= 1.0 - clamp(6.0 * dot(rings, view.toEye.xz), -0.9, 0.7);
+    mirror.rgb *= 1.0 - clamp(7.0 * dot(rings, view.toEye.xz) - 9.0 * dot(rings, rings), -1.8, 0.55);
 
     float foam = Ablated(AblateFoam) ? 0.0 : FoamOpacity(view, water.pattern, water.wake.cover) * water.present;
     return Over(vec4(FoamColor(view, water, NormalOf(rise), shadow), 1.0) * foam, mirror);
