@@ -179,7 +179,7 @@ TEST_F(Rendering, ShadowsFallInBothCascadesKilometresFromTheOrigin)
 
     for (const float ahead : {3.0f, 15.0f}) {
         const Vec3 spot = here + ahead * Forward;
-        Place(Mesh::Cube(), Paint(Red), spot + Vec3(-200, 200, 0)).SetLocalScale({1, 1, ahead / 3});
+        Place(Mesh::Cube(), Paint(Red), spot + Vec3(-40, 40, 0)).SetLocalScale({1, 1, ahead / 3});
         EXPECT_TRUE(Near(Seen(spot), Vec3(0))) << ahead;
         EXPECT_TRUE(Near(Seen(spot + 2.0f * Right), Vec3(1))) << ahead;
     }
