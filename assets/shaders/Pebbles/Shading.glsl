@@ -63,8 +63,8 @@ vec3 ShadePebble(vec3 normal, vec4 coarse, vec4 fine, vec3 extraLight)
     vec3 toEye = normalize(_CameraPosition.xyz - vWorld);
     float sunAround = SunShadow(vWorld, normal);
     float shadow = sunAround * smoothstep(0.0, 0.5, vOpen);
-    float open = mix(0.4, 1.0, vOpen);
-    vec3 fill = FillLight(normal) + GroundBounce(normal) * (2.0 * sunAround);
+    float open = mix(0.28, 1.0, vOpen);
+    vec3 fill = FillLight(normal) + GroundBounce(normal) * (1.7 * sunAround);
     vec3 color = albedo * (fill * open + SunDiffuse(normal) * shadow + TorchLight(vWorld, normal) * open + extraLight);
     vec3 mirrored = reflect(-toEye, normal);
     vec3 sky = SkyReflection(mirrored, roughness) * smoothstep(-0.1, 0.25, mirrored.y);

@@ -31,7 +31,7 @@ vec2 CloudTravel()
 // How deep a point lies in a heap; negative outside. Its y runs from 0 to 1 through the layer.
 float CloudField(vec3 p, float lod)
 {
-    float heap = textureLod(_CloudMap, (p.xz + p.y * Shear) / CloudMapSpan, max(1.3 - lod, 0.0)).r;
+    float heap = textureLod(_CloudMap, (p.xz + p.y * Shear) / CloudMapSpan, 1.0).r;
     vec4 slices = max(1.0 - abs(fract(p.y * 2.2 - vec4(0.0, 0.25, 0.5, 0.75) + 0.5) - 0.5) * 4.0, 0.0);
     float puff = dot(textureLod(_PuffMap, (p.xz + p.y * Shear) / PuffMapSpan, lod) - 0.5, slices);
     float threshold = mix(0.76, 0.1, _LD_Clouds.x * (0.6 + 0.4 * _LD_Clouds.x));
@@ -61,9 +61,10 @@ vec4 TraceHeaps(vec3 direction)
     vec3 start = vec3(entry.x, 0.0, entry.y);
     vec3 perKm = vec3(direction.x * size, 1.0 / through, direction.z * size);
 
-    float lod = max(log2(near / 3.5), 0.3);
+    // Billows finer than a step would be cut into slices.
+    float lod = 0.5 + 0.55 * log2(near);
     float edge = mix(0.08, 0.3, _LD_Clouds.w * _LD_Clouds.w);
-    float shortest = 0.008 + 0.016 * through;
+    float shortest = 0.014 + 0.016 * through;
     // While the sun shines on the beach, the clouds had better not stand in front of it.
     float gap = 0.15 * CheapPower(max(dot(direction, _LD_SkyDiscDir.xyz), 0.0), 200.0) * (1.0 - _LD_Clouds.x);
     float opacity = 0.0;

@@ -21,13 +21,13 @@ out vec4 outColor;
 // Near clouds are larger than the cube can draw sharply, so it is read through a ripple that frays their edges.
 vec4 FrayedClouds(vec3 direction)
 {
-    vec4 noise = textureLod(_NoiseMap, 4.6 * direction.xz / (1.0 + direction.y), 0.4) - 0.5;
+    vec4 noise = textureLod(_NoiseMap, 4.2 * direction.xz / (1.0 + direction.y), 0.0) - 0.5;
     float near = smoothstep(0.03, 0.6, direction.y) * (1.0 - Overcast());
     vec4 clouds = CubeClouds(direction + vec3(noise.r, 0.6 * (noise.b - 0.2), noise.g) * (0.019 * near));
     // The billows stand out paler than the creases between them. Thin cirrus stays as it is.
     clouds.xy += vec2(1.0, -1.0) * (near * min(clouds.x, clouds.y) * (0.7 * (noise.b - 0.2) + 0.9 * noise.g));
     float fringe = smoothstep(0.1, 0.35, clouds.w) * (1.0 - clouds.w);
-    return clouds * (1.0 + near * fringe * clamp(4.0 * (noise.b - 0.2) + 3.0 * noise.r + 0.7 * noise.a, -1.0, 1.0));
+    return clouds * (1.0 + near * fringe * clamp(4.0 * (noise.b - 0.2) + 3.0 * noise.r + 0.4 * noise.a, -1.0, 1.0));
 }
 
 void main()

@@ -124,7 +124,10 @@ vec3 DrawLayer(vec3 behind, vec3 direction, int layer)
     vec2 facing = -0.6 * direction.xz / level + ToShore[0] * (land.flank + slope.flank);
     vec3 normal = normalize(vec3(facing.x, mix(1.0, 0.3, shape.x), facing.y));
     vec3 color = _LD_SkylineLook[layer].rgb * slope.tint * (FillLight(normal) + SunDiffuse(normal) * slope.sun);
-    return mix(behind, ThroughAir(color, direction, land.metres, height, _LD_SkylineLook[layer].a), cover);
+    color = ThroughAir(color, direction, land.metres, height, _LD_SkylineLook[layer].a);
+    // The haze alone would leave a flat cut-out, so it keeps a trace of the land's form until fog hides all.
+    float form = clamp(slope.flank, -1.0, 1.0) * 0.09 + 0.12 * slope.sun - 0.1 * slope.wood + 0.2 * (slope.tint.r - 0.9);
+    return mix(behind, color * (1.0 + form / (1.0 + land.metres * (FogDensity() + 1e-4))), cover);
 }
 
 vec3 DrawSkyline(vec3 sky, vec3 direction)
