@@ -1,5 +1,6 @@
 #include "Beach/Ground/Footprints.h"
 #include "Beach/Ground/GroundTiles.h"
+#include "Beach/Ground/PebbleScatter.h"
 #include "Beach/Model/Cove.h"
 #include "Beach/Scenery/EndlessGround.h"
 #include "Beach/Scenery/EndlessSea.h"
@@ -23,9 +24,17 @@ constexpr float SeaFrom = -50;
 /// The beach is smooth enough for this to follow it closely, and slivers of triangles are dear to shade.
 constexpr GroundGrid Grid{.nearStep = 0.4f, .nearHalf = 10, .growth = 1.09f};
 
+/// Sand paints the pebbles that are too far away to be drawn, so it must know their grid.
+MaterialPtr LoadSand(std::string_view name)
+{
+    MaterialPtr sand = Material::Load(name);
+    if (sand) sand->Set("_PebbleCellSize", PebbleScatter::DefaultCellSize);
+    return sand;
+}
+
 GroundTiles& AddEndlessBeach(SceneObject& root)
 {
-    const MaterialPtr sand = Material::Load("Sand");
+    const MaterialPtr sand = LoadSand("Sand");
     auto& tiles = root.Add<GroundTiles>();
     tiles.groundBake = Shader::Find("Hidden/Quillmarsh/Beach/GroundBake");
     tiles.tileBake = Shader::Find("Hidden/Quillmarsh/Beach/TileBake");
@@ -42,7 +51,7 @@ GroundTiles& AddEndlessBeach(SceneObject& root)
 
     auto& breakers = root.Add<WaveRibbons>();
     breakers.material = Material::Load("Breakers");
-    breakers.behind = 4.5f;  // The material's "_Strip" goes with these two.
+    breakers.behind = 4.5f;
     breakers.ahead = 2.2f;
     return tiles;
 }
@@ -74,7 +83,7 @@ void AddCove(SceneObject& root, LookDev::LookDevProfileApplier& applier)
     applier.groundTile = 7;
     Cove::Shape.SetGlobals();
 
-    const MaterialPtr sand = Material::Load("CoveSand");
+    const MaterialPtr sand = LoadSand("CoveSand");
     const MeshData grid = Grid.Build();
     AddCovePart(root, "Beach", PartOf(grid, true), sand);
     AddCovePart(root, "FarBeach", PartOf(grid, false), sand);

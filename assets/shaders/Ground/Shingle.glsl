@@ -6,7 +6,7 @@
 
 #pragma property sampler2D _GravelColorMap grey
 #pragma property sampler2D _GravelShapeMap grey
-// Must equal the pebble scatter's.
+// The scene sets it to the pebble scatter's.
 #pragma property float _PebbleCellSize 0.12
 
 // The big stones show first. Where they are too small to see, their share tints the sand.

@@ -5,7 +5,7 @@
 #include "Water/Section.glsl"
 
 // The strip's extent behind its crest line and before it, and where that line lies.
-#pragma property vec3 _Strip 4.2 2.5 -0.3
+uniform vec3 _Strip;
 
 VARYING vec3 vFromEye;
 VARYING vec3 vNormal;

@@ -198,7 +198,7 @@ Rect GroundTiles::LayerRect(Int2 tile, int resolution) const
 /// The pebbles' cell size, density and bedding, and the cells per side that a shore layer can touch.
 Vec4 GroundTiles::CellParams() const
 {
-    constexpr Vec3 WithoutPebbles{0.12f, 1, 0.12f};
+    constexpr Vec3 WithoutPebbles{PebbleScatter::DefaultCellSize, 1, 0.12f};
     const Vec3 rule = pebbles ? Vec3(pebbles->cellSize, pebbles->density, pebbles->bedding) : WithoutPebbles;
     return {rule, std::ceil(ShoreRect({0, 0}).width / rule.x) + 3};
 }

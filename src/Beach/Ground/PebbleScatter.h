@@ -46,6 +46,8 @@ public:
     };
     using PickDone = std::function<void(std::optional<Picked>)>;
 
+    static constexpr float DefaultCellSize = 0.12f;
+
     ShaderPtr scatter;  ///< With the kernels "ResetArgs", "Scatter", "ClampArgs" and "Pick".
     MaterialPtr material;
     std::shared_ptr<PebbleMeshSet> meshes;
@@ -53,7 +55,7 @@ public:
     Ref<GroundTiles> tiles;                       ///< On the endless beach: gives the ground.
     BeachParams beach = BeachParams::Default();   ///< Must equal the tiles' beach.
     float radius = 12;                            ///< Metres around the camera.
-    float cellSize = 0.12f;                       ///< Metres; a cell holds one pebble at most.
+    float cellSize = DefaultCellSize;             ///< Metres; a cell holds one pebble at most.
     float density = 1;
     float leastCover = 0;  ///< The share of cells filled even on sand, at density 1. The tiles do not shade these.
     Vec2 lodAngular{0.02f, 0.09f};  ///< Diameter over distance above which the middle and the finest mesh are used.

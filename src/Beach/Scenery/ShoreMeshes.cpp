@@ -55,7 +55,6 @@ MeshData SeaPlane::Build() const
 
 std::vector<float> WaveStrip::Across() const
 {
-    constexpr float Crest = -0.3f;
     constexpr float WidestStep = 0.6f;
     constexpr float WidestFrom = 5;
 

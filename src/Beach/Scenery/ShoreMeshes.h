@@ -31,6 +31,8 @@ struct SeaPlane {
 
 /// A strip that is long along the shore (x) and narrow across a wave's crest (z, seaward negative).
 struct WaveStrip {
+    static constexpr float Crest = -0.3f;  ///< The z of the crest line.
+
     float length = 100;
     float alongStep = 0.5f;
     float behind = 9;

@@ -2,6 +2,7 @@
 
 #include "Beach/Model/BeachFunction.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/Material.h"
 #include "Engine/Render/Mesh.h"
 #include "Engine/Render/PropertyBlock.h"
 #include "LookDev/Look/Weather.h"
@@ -22,6 +23,7 @@ void WaveRibbons::BeforeCamera(Camera& camera)
     const Vec3 eye = camera.Object().Position();
     const float origin = Snap(BeachFunction::AlongShore(Flat(eye)), alongStep);
     ShaderGlobals().Set("_WR_Origin", Vec4(origin, length / 2, LookDev::Weather::Surf(), 1));
+    material->Set("_Strip", Vec3(behind + Crest, ahead - Crest, Crest));
 
     DrawCall call = CallFor(camera, material);
     call.instances = Waves;

@@ -8,7 +8,6 @@
 namespace Quillmarsh::Demo::PlayerProgress {
 namespace {
 
-constexpr std::string_view OpeningKeptKey = "qm.openingKept";
 constexpr float GlowDecayPerKeep = 0.268f;
 constexpr int KeepsUntilNoGlow = 12;
 

@@ -8,6 +8,8 @@ namespace Quillmarsh::Demo::PlayerProgress {
 inline constexpr std::string_view SessionsKey = "qm.sessions";
 /// Reserved for a count of all the finds ever kept.
 inline constexpr std::string_view KeptKey = "qm.kept";
+/// Its bits say which opening finds have been kept.
+inline constexpr std::string_view OpeningKeptKey = "qm.openingKept";
 /// `Kept` starts at 0 in every run.
 inline constexpr bool KeepLifetimeFinds = false;
 

@@ -25,9 +25,6 @@ public:
     using Zone = FindZone;
     enum class State { Idle, Lifting, Holding, Returning, Keeping };
 
-    /// The preference whose bits say which opening finds have been kept.
-    static constexpr std::string_view OpeningKeptKey = "qm.openingKept";
-
     Ref<DemoGround> ground;
     Ref<WalkerBody> player;
     Ref<LookDev::LookDevProfileApplier> applier;

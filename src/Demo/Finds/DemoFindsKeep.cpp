@@ -52,12 +52,13 @@ void LayDown(DemoFind& find)
 
 bool DemoFinds::OpeningKept(int spot)
 {
-    return (Preferences::GetInt(OpeningKeptKey) & OpeningBit(spot)) != 0;
+    return (Preferences::GetInt(PlayerProgress::OpeningKeptKey) & OpeningBit(spot)) != 0;
 }
 
 void DemoFinds::MarkOpeningKept(int spot)
 {
-    Preferences::SetInt(OpeningKeptKey, Preferences::GetInt(OpeningKeptKey) | OpeningBit(spot));
+    const int kept = Preferences::GetInt(PlayerProgress::OpeningKeptKey);
+    Preferences::SetInt(PlayerProgress::OpeningKeptKey, kept | OpeningBit(spot));
     Preferences::Flush();
 }
 

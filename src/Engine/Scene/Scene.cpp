@@ -25,7 +25,7 @@ struct Scene::State {
     /// By index, because a callback may add components.
     void ForEachComponent(auto&& visit) const
     {
-        for (std::size_t i = 0; i < components.size(); ++i)  // NOLINT(modernize-loop-convert)
+        for (std::size_t i = 0; i < components.size(); ++i)
             visit(*components[i]);
     }
 };

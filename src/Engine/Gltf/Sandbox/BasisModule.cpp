@@ -81,7 +81,6 @@ struct basis_host {
 };
 
 // clang-format off
-// NOLINTBEGIN(readability-identifier-naming)
 using Host = basis_host;
 using Quillmarsh::Gltf::Sandbox;
 
@@ -132,7 +131,6 @@ void basis_t(Host*, u32, u32, u32, u32, u32, u32) {}
 void basis_u(Host*, u32, u32, u32) {}
 void basis_w(Host*, u32, u32, u32, u32, u32, u32, u32, u32, u32, u32, u32, u32, u32) {}
 void basis_z(Host*, u32, u32) {}
-// NOLINTEND(readability-identifier-naming)
 // clang-format on
 
 namespace Quillmarsh::inline Engine::Gltf {
