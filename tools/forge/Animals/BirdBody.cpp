@@ -78,7 +78,7 @@ void AddFace(Figure& figure, const BirdPlan& plan, Bone head)
         LookRotation(normalize(cross(along, OnLoft(plan.body, plan.eye.x, plan.eye.y / 2 + 0.01f) - centre)));
     for (const float side : {-1.0f, 1.0f}) {
         const auto dome = [&](Vec2 uv) {
-            const Vec3 point{uv.y * Wave(uv.x), uv.y * Wave(uv.x + 0.25f), 0.45f * (1 - Square(uv.y)) - 0.05f};
+            const Vec3 point{uv.y * Sine(uv.x), uv.y * Sine(uv.x + 0.25f), 0.45f * (1 - Square(uv.y)) - 0.05f};
             return SkinPoint{OnSide(side, centre + outwards * point * plan.eyeRadius), head};
         };
         figure.Add({dome, eyePatch, {10, 3}, {}, Right * side});
@@ -137,7 +137,7 @@ void AddFoot(Figure& figure, const BirdPlan& plan, const BirdBones::Side& side, 
     }
     if (!plan.webbed) return;
     const auto web = [&](Vec2 uv) {
-        const float scallop = 0.95f - 0.12f * std::abs(Wave(uv.x));
+        const float scallop = 0.95f - 0.12f * std::abs(Sine(uv.x));
         return SkinPoint{OnSide(side.sign, onFoot(2 * uv.x - 1, uv.y * scallop)), side.foot};
     };
     figure.Add({web, patch, {4, 1}, {1, 1}, Up});
@@ -156,7 +156,7 @@ Model MakeBird(const BirdPlan& plan)
 
     const Color belly = plan.plumage({OnLoft(plan.body, 4, 0.5f), 4, 1});
     const Rect legPatch = figure.Paint({6, 0, 6, 4}, [&](Vec2 uv) {
-        return Lerp(belly, plan.legs * (1 + 0.04f * Wave(22 * uv.y)), Ramp(0.24f, 0.3f, uv.y));
+        return Lerp(belly, plan.legs * (1 + 0.04f * Sine(22 * uv.y)), Ramp(0.24f, 0.3f, uv.y));
     });
     const Rect footPatch = figure.Paint({12, 0, 4, 4}, [&](Vec2 uv) { return plan.legs * Lerp(1, 0.85f, uv.y); });
     for (const BirdBones::Side& side : bones.sides) {

@@ -106,10 +106,10 @@ struct Choreographer {
         const float gaze = Holds({{0.1f, 38}, {0.24f, 12}, {0.42f, -42}, {0.6f, -24}, {0.74f, 0}}, 0.035f, t);
         const float nod = Holds({{0.24f, 9}, {0.42f, -4}, {0.6f, 12}, {0.74f, 0}}, 0.035f, t);
         const float hunch = Holds({{0.24f, -0.008f}, {0.42f, 0.003f}, {0.74f, -0.01f}, {0.94f, 0}}, 0.05f, t);
-        pose.Move(bones.trunk, Euler(0.7f * Wave(t), 0, 0.9f * Wave(t + 0.3f)), Up * (0.0012f * Wave(3 * t)));
+        pose.Move(bones.trunk, Euler(0.7f * Sine(t), 0, 0.9f * Sine(t + 0.3f)), Up * (0.0012f * Sine(3 * t)));
         pose.Move(bones.neck, Euler(nod / 3, gaze / 3, 0), Up * (hunch / 2));
         pose.Move(bones.head, Euler(nod, gaze, 0), Up * hunch);
-        pose.Move(bones.tail, Euler(0, 9 * Bump(0.86f, 0.05f, t) * Wave(24 * t), 0));
+        pose.Move(bones.tail, Euler(0, 9 * Bump(0.86f, 0.05f, t) * Sine(24 * t), 0));
         SetWings(pose, Folded(plan));
     }
 
@@ -127,25 +127,25 @@ struct Choreographer {
         // The stroke runs out along the wing like a wave, and on its way up the hand is drawn in.
         SetWings(pose, Spread(plan, [&](float span) {
                      const float stroke = t - 0.2f * span;
-                     const float rising = Wave(stroke + 0.25f);
+                     const float rising = Sine(stroke + 0.25f);
                      const float hand = Ramp(0.3f, 0.6f, span);
-                     return Set{17 - 17 * hand + (32 + 6 * span) * Wave(stroke), hand * (10 + 15 * rising),
+                     return Set{17 - 17 * hand + (32 + 6 * span) * Sine(stroke), hand * (10 + 15 * rising),
                                 -12 * span * rising};
                  }));
-        pose.Move(bones.trunk, NoRotation, Up * (-0.008f * Wave(t - 0.05f)));
-        Airborne(pose, Up * (0.006f * Wave(t - 0.05f)));
-        pose.Move(bones.tail, Euler(3 * Wave(t), 0, 0));
+        pose.Move(bones.trunk, NoRotation, Up * (-0.008f * Sine(t - 0.05f)));
+        Airborne(pose, Up * (0.006f * Sine(t - 0.05f)));
+        pose.Move(bones.tail, Euler(3 * Sine(t), 0, 0));
     }
 
     void Soar(Pose& pose, float t) const
     {
         SetWings(pose, Spread(plan, [&](float span) {
                      const float hand = Ramp(0.3f, 0.55f, span);
-                     return Set{13 - 26 * hand + 2.5f * Wave(2 * t - 0.2f * span), hand * (9 + 3 * Wave(t)) - 4};
+                     return Set{13 - 26 * hand + 2.5f * Sine(2 * t - 0.2f * span), hand * (9 + 3 * Sine(t)) - 4};
                  }));
-        pose.Move(bones.trunk, Euler(0, 0, 2.5f * Wave(t)));
+        pose.Move(bones.trunk, Euler(0, 0, 2.5f * Sine(t)));
         Airborne(pose, Vec3(0));
-        pose.Move(bones.tail, Euler(0, 0, -9 * Wave(t + 0.1f)));
+        pose.Move(bones.tail, Euler(0, 0, -9 * Sine(t + 0.1f)));
     }
 
     /// The neck is drawn in and the head carried ahead of the body; the feet trail under the spread tail.

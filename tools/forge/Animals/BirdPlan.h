@@ -74,7 +74,7 @@ Vec3 OnLoft(const Sections& sections, float section, float round)
 {
     const Vec2 side = mix(Spline(sections, &Section::back, section), Spline(sections, &Section::belly, section),
                           0.5f - 0.5f * std::cos(Tau * round));
-    return {Spline(sections, &Section::halfWidth, section) * Wave(round), side.y, side.x};
+    return {Spline(sections, &Section::halfWidth, section) * Sine(round), side.y, side.x};
 }
 
 /// The bones of a bird. Each rib of a wing has its own, so that a wing can be bent in flight and drawn in and laid

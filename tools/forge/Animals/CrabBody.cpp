@@ -38,7 +38,7 @@ struct Patches {
 /// A rounded box, wider at the face than at the back. u goes round from the back, v from the top down.
 Vec3 OnShell(Vec2 uv)
 {
-    const Vec3 ray{std::sin(Pi * uv.y) * Wave(uv.x), std::cos(Pi * uv.y), -std::sin(Pi * uv.y) * Wave(uv.x + 0.25f)};
+    const Vec3 ray{std::sin(Pi * uv.y) * Sine(uv.x), std::cos(Pi * uv.y), -std::sin(Pi * uv.y) * Sine(uv.x + 0.25f)};
     const float plan = std::pow(std::pow(std::abs(ray.x), 5.0f) + std::pow(std::abs(ray.z), 5.0f), 0.2f);
     Vec3 p = ray / std::cbrt(std::pow(plan, 3.0f) + std::pow(std::abs(ray.y), 3.0f));
     p.x *= 0.92f + 0.1f * p.z + 0.06f * p.y;
@@ -74,15 +74,15 @@ Color ShellColour(Vec2 uv)
 Patches PaintLimbs(Figure& figure)
 {
     const auto limb = [](Vec2 uv) {
-        const Vec3 p{4.5f * Wave(uv.x), 4.5f * Wave(uv.x + 0.25f), 36 * uv.y};
+        const Vec3 p{4.5f * Sine(uv.x), 4.5f * Sine(uv.x + 0.25f), 36 * uv.y};
         const Color shell = Lerp(Speckled(Lerp(Straw, Ochre, 0.5f), p), Ivory, 0.2f + 0.5f * Bump(0.1f, 0.3f, uv.y));
         return Lerp(shell, Umber, 0.45f * Ramp(0.82f, 1, uv.y));
     };
     const auto claw = [](Vec2 uv) {
-        const Vec3 p{4 * Wave(uv.x), 4 * Wave(uv.x + 0.25f), 16 * uv.y};
+        const Vec3 p{4 * Sine(uv.x), 4 * Sine(uv.x + 0.25f), 16 * uv.y};
         return Lerp(Ivory, Ochre, 0.6f * Ramp(0.45f, 0, uv.y)) * (0.96f + 0.12f * Spots(p * 0.9f, 0.9f));
     };
-    const auto eye = [](Vec2 uv) { return Lerp(Straw, Cornea, Ramp(0.4f, 0.46f, uv.y + 0.07f * Wave(uv.x + 0.25f))); };
+    const auto eye = [](Vec2 uv) { return Lerp(Straw, Cornea, Ramp(0.4f, 0.46f, uv.y + 0.07f * Sine(uv.x + 0.25f))); };
     return {figure.Paint({0, 0, 6, 6}, limb), figure.Paint({6, 0, 6, 6}, claw), figure.Paint({12, 0, 4, 6}, eye)};
 }
 

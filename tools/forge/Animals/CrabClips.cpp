@@ -14,11 +14,11 @@ struct Choreographer {
 
     void Breath(Pose& pose, float t) const
     {
-        Stand(pose, Euler(1.2f * Wave(t + 0.2f), 0, 0), Up * (0.8f * Wave(t)));
+        Stand(pose, Euler(1.2f * Sine(t + 0.2f), 0, 0), Up * (0.8f * Sine(t)));
         for (const CrabBones::Side& side : bones.sides) {
             const float lag = side.sign / 7;
-            pose.Move(side.eye, Euler(3 * Wave(t + lag), 0, 0));
-            Claw(pose, side, 3 * Wave(t + lag), 0, 5 + 5 * Wave(t - lag));
+            pose.Move(side.eye, Euler(3 * Sine(t + lag), 0, 0));
+            Claw(pose, side, 3 * Sine(t + lag), 0, 5 + 5 * Sine(t - lag));
         }
     }
 
@@ -38,7 +38,7 @@ struct Choreographer {
     /// The claws take turns to pinch up sand and bring it to the mouth.
     void Eat(Pose& pose, float t) const
     {
-        Stand(pose, Euler(9, 0, 2 * Wave(t)), Up * (-2 + 0.4f * Wave(2 * t)));
+        Stand(pose, Euler(9, 0, 2 * Sine(t)), Up * (-2 + 0.4f * Sine(2 * t)));
         for (const CrabBones::Side& side : bones.sides) {
             const float turn = Fract(t + side.sign / 4);
             const float down = Bump(0.22f, 0.22f, turn);
@@ -52,7 +52,7 @@ struct Choreographer {
     void Walk(float direction, Pose& pose, float t) const
     {
         constexpr float Reach = WalkSpeed * WalkCycle * WalkStance / 2;
-        pose.Move(bones.shell, Euler(0, 0, direction * -3 + Wave(t)), Up * (2 + 0.5f * Wave(2 * t)));
+        pose.Move(bones.shell, Euler(0, 0, direction * -3 + Sine(t)), Up * (2 + 0.5f * Sine(2 * t)));
         for (const CrabBones::Side& side : bones.sides) {
             for (int i = 0; const CrabBones::Leg& leg : side.legs) {
                 const Vec2 step = Footfall(t + 0.47f * i++ + side.sign / 4, WalkStance);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Color.h"
+#include "Kit/Shaping.h"
 
 #include <iterator>
 #include <vector>
@@ -22,12 +23,6 @@ Value Spline(const Rows& rows, Value Row::* column, float row)
     return b + ((c - a) + ((a * 2.0f - b * 5.0f + c * 4.0f - d) + ((b - c) * 3.0f + d - a) * t) * t) * (t / 2);
 }
 
-/// Eases from 0 at `from` to 1 at `to`, which may be the smaller.
-constexpr float Ramp(float from, float to, float x)
-{
-    return Smoothstep(InverseLerp(from, to, x));
-}
-
 /// 1 at `centre`, easing to 0 at `reach` from it.
 inline float Bump(float centre, float reach, float x)
 {
@@ -41,7 +36,7 @@ inline float Blot(Vec2 centre, Vec2 radii, Vec2 p, float soft = 0.3f)
 }
 
 /// A sine that takes one unit of `cycles` to repeat.
-inline float Wave(float cycles)
+inline float Sine(float cycles)
 {
     return std::sin(Tau * cycles);
 }
