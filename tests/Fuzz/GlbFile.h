@@ -21,7 +21,7 @@ inline Bytes GlbFile(std::string_view json, std::span<const std::uint8_t> data)
     text("JSON");
     text(json);
     word(data.size());
-    text({"BIN", 4});
+    text({"BIN\0", 4});
     file.insert(file.end(), data.begin(), data.end());
     return file;
 }

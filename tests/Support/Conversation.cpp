@@ -87,6 +87,7 @@ void StartGreeted(Drive::GameDriver& game)
 
 bool PlayConversation(Drive::GameDriver& game, std::string_view lines)
 {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the conversation may change the original.
     const std::vector<PlayerCollection::Entry> before = PlayerCollection::Entries();
     std::istringstream conversation{std::string(lines)};
     for (std::string line; std::getline(conversation, line);) {

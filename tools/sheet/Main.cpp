@@ -26,10 +26,13 @@ Result<Order> ReadOrder(std::span<char*> arguments)
                       : word == "--columns" ? &order.columns
                       : word == "--sides"   ? &order.sides
                                             : nullptr;
-        if (!number)
+        if (!number) {
             order.files.emplace_back(word);
-        else if (++argument == arguments.end() || (*number = std::atoi(*argument)) <= 0)
-            return Failure{std::string(Usage)};
+            continue;
+        }
+        ++argument;
+        *number = argument == arguments.end() ? 0 : std::atoi(*argument);
+        if (*number <= 0) return Failure{std::string(Usage)};
     }
     if (order.files.size() < 2) return Failure{std::string(Usage)};
     return order;

@@ -114,7 +114,7 @@ bool DemoFinds::WantsExamineModel(const Ref<DemoFind>& find) const
 Routine DemoFinds::SwapToExamine(Ref<DemoFind> find)
 {
     std::optional<Path> path;
-    co_await FindFiles::Get(find->asset, "examine", find->examineUrl, [&](std::optional<Path> got) { path = got; });
+    co_await FindFiles::Get(find->asset, "examine", find->examineUrl, [&](const auto& got) { path = got; });
     if (!path || !WantsExamineModel(find)) co_return;
 
     const std::shared_ptr<GltfImport> import = NewImport(*find);

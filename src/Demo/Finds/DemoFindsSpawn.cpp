@@ -67,7 +67,7 @@ Routine DemoFinds::Spawn(SpawnOrder order)
     const Ref<DemoFind> find = Register(order);
 
     std::optional<Path> path;
-    co_await FindFiles::Get(order.asset, "beach", find->beachUrl, [&](std::optional<Path> got) { path = got; });
+    co_await FindFiles::Get(order.asset, "beach", find->beachUrl, [&](const auto& got) { path = got; });
     if (!DemoFind::Exists(find)) co_return;
 
     const std::shared_ptr<GltfImport> import = NewImport(*find);

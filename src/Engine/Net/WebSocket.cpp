@@ -138,7 +138,7 @@ public:
     {
         if (!_open) return;
         WithStream([&](auto& stream) { stream.async_close(beast::websocket::close_code::normal, Completion{&_step}); });
-        AwaitStep();
+        std::ignore = AwaitStep();  // Answered or not, the connection is over.
         _open = false;
     }
 
@@ -188,11 +188,11 @@ private:
                 error = AwaitStep();
                 if (!error) break;
                 Error neverOpened;
-                socket.close(neverOpened);
+                std::ignore = socket.close(neverOpened);
                 _io.poll();  // Lets an attempt that timed out end, before the next begins.
                 _step.reset();
             }
-            if (!error) socket.set_option(Tcp::no_delay(true), error);
+            if (!error) std::ignore = socket.set_option(Tcp::no_delay(true), error);
         });
         return error;
     }

@@ -106,7 +106,7 @@ TEST_F(FootprintsTest, TheOldestPrintMakesRoomAndTheRestOutliveTheirTiles)
     prints->maxPrints = 70;  // More than one batch.
     BakeAt(Corner);
     Leave(Corner);
-    const auto place = [](int i) { return Corner + Vec2(1 + i % 10 * 0.5f, 1 + i / 10 * 0.5f); };
+    const auto place = [](int i) { return Corner + 1.0f + Vec2(Int2(i % 10, i / 10)) * 0.5f; };
     for (int i = 0; i < 70; ++i)
         Leave(place(i));
     Step(2);

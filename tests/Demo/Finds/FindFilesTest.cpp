@@ -17,8 +17,8 @@ struct Request {
     std::vector<std::optional<Path>> answers;
     Routine routine;
 
-    Request(std::string asset, std::string url)
-        : routine(FindFiles::Get(asset, "beach", url, [this](std::optional<Path> path) { answers.push_back(path); }))
+    Request(const std::string& asset, const std::string& url)
+        : routine(FindFiles::Get(asset, "beach", url, [this](const auto& path) { answers.push_back(path); }))
     {
         routine.Step();
     }
@@ -105,13 +105,12 @@ TEST_F(FindFilesTest, APackagedModelIsCopiedOutOnlyWherePackagedFilesAreNotPlain
 {
     EXPECT_EQ(Request("nothing", "").Answer(), Folders::Packaged() / "finds/beach/nothing.glb");
 
-    const Path packaged = Folders::Packaged();
-    Folders::PretendPackaged(packaged, false);
+    Folders::PretendPackaged(Folders::Packaged(), false);
     const Path copy = FindFiles::Cache() / "library" / Device::ApplicationVersion() / "beach/shell_clam_01.glb";
     EXPECT_EQ(Request("shell_clam_01", "").Answer(), copy);
     EXPECT_EQ(Request("nothing", "").Answer(), std::nullopt);
     EXPECT_TRUE(Eventually([&] { return AllCached() == std::vector{copy}; }));
-    Folders::PretendPackaged(packaged, true);
+    Folders::PretendPackaged(Folders::Packaged(), true);
 }
 
 }  // namespace

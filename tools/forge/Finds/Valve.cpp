@@ -60,7 +60,7 @@ PatchPoint Rim(const Valve& valve, float round, float age, float across)
 
 }  // namespace
 
-Piece PaintedValve(const Valve& valve, Copy copy, ValvePaint back, ValvePaint within)
+Piece PaintedValve(const Valve& valve, Copy copy, const ValvePaint& back, const ValvePaint& within)
 {
     const int rows = CoarseTriangles / 2 / valve.columns - RimRows, innerRows = rows * 2 / 5;
     const auto age = [&](float round, float share) {

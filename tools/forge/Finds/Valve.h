@@ -37,7 +37,7 @@ struct ValveSpot {
 
 using ValvePaint = std::function<Coat(const Spot&, ValveSpot)>;
 
-Piece PaintedValve(const Valve& valve, Copy copy, ValvePaint back, ValvePaint within);
+Piece PaintedValve(const Valve& valve, Copy copy, const ValvePaint& back, const ValvePaint& within);
 
 /// Less than 1 within the oval where a muscle held on.
 float ScarDistance(const Spot& spot, Vec2 centre, Vec2 radii);

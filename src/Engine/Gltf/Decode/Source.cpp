@@ -66,7 +66,10 @@ Bytes EmbeddedBytes(std::string_view uri)
         const std::size_t value = Digits.find(digit);
         Require(value != Digits.npos, "embedded data is damaged");
         bits = bits << 6 | static_cast<std::uint32_t>(value);
-        if ((bitCount += 6) >= 8) bytes.push_back(static_cast<std::uint8_t>(bits >> (bitCount -= 8)));
+        bitCount += 6;
+        if (bitCount < 8) continue;
+        bitCount -= 8;
+        bytes.push_back(static_cast<std::uint8_t>(bits >> bitCount));
     }
     return bytes;
 }
