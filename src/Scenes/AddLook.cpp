@@ -36,21 +36,6 @@ LookDevProfileApplier& AddLight()
     return applier;
 }
 
-/// Rain and mist take the colour out of the light and leave a blue cast, to which the eye would partly adapt.
-class EyeAdaptation : public Component {
-public:
-    explicit EyeAdaptation(LookDevProfileApplier& applier) : _modifier(applier.modifier.Connect(Adapt)) {}
-
-private:
-    static void Adapt(LookDevProfile& look)
-    {
-        constexpr float Warmth = 12;
-        look.temperature += Warmth * InverseLerp(1.0f, 0.8f, Weather::Current.filter.r);
-    }
-
-    Connection _modifier;
-};
-
 void AddDay(LookDevProfileApplier& applier, Shore shore)
 {
     SceneObject& day = Scene::Create("Day");
@@ -64,7 +49,6 @@ void AddDay(LookDevProfileApplier& applier, Shore shore)
     auto& weather = day.Add<Demo::DemoWeather>();
     weather.applier = applier;
     weather.rainShader = Shader::Find("Quillmarsh/Beach/RainStreak");
-    day.Add<EyeAdaptation>(applier);
 }
 
 void AddHorizon()

@@ -15,7 +15,7 @@ Mat3 WhiteBalance(float temperature, float tint)
     const Mat3 rgbToXyz(0.4124f, 0.2126f, 0.0193f, 0.3576f, 0.7152f, 0.1192f, 0.1805f, 0.0722f, 0.9505f);
     const Mat3 xyzToCones(0.7328f, -0.7036f, 0.0030f, 0.4296f, 1.6975f, 0.0136f, -0.1624f, 0.0061f, 0.9834f);
     const auto conesOfWhite = [&](float warmth, float magenta) {
-        const float x = 0.3127f - warmth * (warmth < 0 ? 0.0015f : 0.00075f);
+        const float x = 0.3127f - warmth * (warmth < 0 ? 0.0004f : 0.00075f);
         const float y = 2.87f * x - 3 * x * x - 0.275f + magenta * 0.00075f;
         return xyzToCones * Vec3(x / y, 1, (1 - x - y) / y);
     };
