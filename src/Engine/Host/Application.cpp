@@ -4,6 +4,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/TaskPool.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Platform/Device.h"
 #include "Engine/Platform/Input.h"
 #include "Engine/Platform/SoleCopy.h"
 #include "Engine/Render/GpuBuffer.h"
@@ -77,6 +78,7 @@ void Application::Frame(double seconds, Drawing drawing)
     AudioSource::AdjustAll();
 
     Draw(drawing);
+    TidyUp();
     timer.End();
 }
 
@@ -102,6 +104,16 @@ Image Application::Capture()
 void Application::Pause()
 {
     Scene::Pause();
+}
+
+/// When many models have gone at once, the heap would keep their room for good.
+void Application::TidyUp()
+{
+    constexpr int Many = 24;
+    _mostTextures = std::max(_mostTextures, LiveResources.textures);
+    if (_mostTextures - LiveResources.textures < Many) return;
+    _mostTextures = 0;
+    TaskPool::Post(Device::ReturnFreeMemory);
 }
 
 void Application::Draw(Drawing drawing)

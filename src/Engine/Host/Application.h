@@ -38,8 +38,10 @@ private:
     explicit Application(std::unique_ptr<Window> window);
 
     void Draw(Drawing drawing);
+    void TidyUp();
 
     std::unique_ptr<Window> _window;
+    int _mostTextures = 0;  ///< Since memory was last handed back.
 };
 
 }  // namespace Quillmarsh::inline Engine

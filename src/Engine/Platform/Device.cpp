@@ -3,6 +3,7 @@
 #include "Engine/Core/Utf8.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <sys/utsname.h>
 
 #include <fstream>
@@ -36,6 +37,11 @@ std::string OperatingSystem()
 std::string_view ApplicationVersion()
 {
     return QUILLMARSH_VERSION;
+}
+
+void ReturnFreeMemory()
+{
+    malloc_trim(0);
 }
 
 std::string Clipboard()

@@ -10,6 +10,9 @@ std::string Model();
 std::string OperatingSystem();
 std::string_view ApplicationVersion();
 
+/// Hands memory that has been freed back to the system. Takes some milliseconds, on any thread.
+void ReturnFreeMemory();
+
 std::string Clipboard();
 void SetClipboard(const std::string& text);
 
