@@ -87,6 +87,7 @@ TEST_F(Endurance, ABoutOfRandomTapsDragsAndPinchesDoesNoHarm)
         [&] { game.Wheel(random.Range(-5, 5)); },
         [&] { game.Type("é'{}%s"); },
         [&] { game.Wait(random.Range(0, 1)); },
+        [&] { game.App().Step(random.Value() < 0.1f ? 3600 : 0.5); },  // a stall, or an hour asleep
         [&] {
             for (int tries = 0; tries < 6 && !game.Press(Buttons[random.RangeInt(0, std::size(Buttons))]); ++tries) {
             }

@@ -12,7 +12,7 @@ namespace {
 using namespace Palette;
 
 /// Darker than the beach at night, so that it never shows as a glow.
-constexpr Color Dark{0.05f, 0.04f, 0.03f};
+constexpr Color Dark{0.04f, 0.04f, 0.04f};
 constexpr Color OutlineColor = Foam.WithAlpha(0.85f);
 /// Inside an outline button, which would otherwise be lost on a white cloud.
 constexpr Color Smoke = Dark.WithAlpha(0.38f);
@@ -23,7 +23,7 @@ constexpr TextShadow Halo{.color = Dark.WithAlpha(0.3f), .offset = {0, -0.5f}, .
 constexpr TextHaze Haze{.color = Dark.WithAlpha(0.2f), .reach = 280};
 /// The same, where the screen has no shade of its own.
 constexpr TextShadow DeepHalo{.color = Dark.WithAlpha(0.6f), .offset = {0, -0.5f}, .blur = 4};
-constexpr TextHaze DeepHaze{.color = Dark.WithAlpha(0.33f), .reach = 340};
+constexpr TextHaze DeepHaze{.color = Dark.WithAlpha(0.26f), .reach = 420};
 
 bool OnSolidGround(const SceneObject& object)
 {
