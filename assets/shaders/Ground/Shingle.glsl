@@ -41,7 +41,10 @@ void AddFarPebbles(inout Surface surface, View view, float pebbles, float ragged
     float shown = smoothstep(5.0, 7.5, view.range) * (1.0 - melted) * step(0.02, pebbles);
     surface.albedo = mix(surface.albedo, ShingleColor * (1.05 + 0.25 * ragged), 0.7 * pebbles * melted);
 
-    CellWalk walk = BeginWalk(view.world.xz / _PebbleCellSize, view, groundRise, 0.1);
+    // Seen along a row, a straight grid would show as furrows.
+    vec2 start = view.world.xz / _PebbleCellSize;
+    start += 0.6 * sin(0.83 * start.yx + 2.6 * sin(0.19 * start + 0.11 * start.yx));
+    CellWalk walk = BeginWalk(start, view, groundRise, 0.1);
     for (int crossed = 0; crossed < MostCells && shown > 0.0; ++crossed) {
         Pebble pebble = PebbleOfCell(ivec2(walk.cell), _PebbleCellSize, pebbles);
         vec2 halfSize = vec2(0.9 * pebble.halfSize.x, 0.85 * pebble.halfSize.y) / _PebbleCellSize;
