@@ -25,6 +25,13 @@ float WalkerAlong()
     return AlongShore(Flat(Walker().Feet()));
 }
 
+/// On the present water line, so many metres further along the shore than the walker.
+Vec2 WaterAhead(const Beach::BeachParams& beach, float metres)
+{
+    // The shore's axis is a little short of unit length, which comes to metres after some kilometres.
+    return WaterlinePoint(beach, (WalkerAlong() + metres) / dot(Along, Along), true);
+}
+
 /// The first find from a few steps behind the walker on.
 DemoFind* NextFind()
 {
@@ -44,21 +51,20 @@ Result<> Beachcomber::Stroll(float metres)
     const Beach::BeachParams beach = Scene::First<Beach::GroundTiles>()->beach;
     for (const float end = WalkerAlong() + metres; WalkerAlong() < end;) {
         const float from = WalkerAlong();
-        const Vec2 target = WaterlinePoint(beach, from + Leg, true) - Sea * AboveTheWater;
+        const Vec2 target = WaterAhead(beach, Leg) - Sea * AboveTheWater;
         Walker().Face(YawOf(target - Flat(Walker().Feet())), 15);
         Walker().WalkTo(AtHeight(target, Height(beach, target)));
         std::ignore = _game.WaitUntil([] { return !Walker().Walking(); });
 
         // Where rock meets a high tide there is no way on but to wait for the ebb.
         constexpr double HalfATide = 600;
-        if (WalkerAlong() < from + 1 &&
-            !_game.WaitUntil(
-                [&] {
-                    if (!Walker().Walking())
-                        Walker().WalkTo(AtHeight(WaterlinePoint(beach, WalkerAlong() + 2, true), 0));
-                    return WalkerAlong() > from + 2;
-                },
-                HalfATide))
+        if (WalkerAlong() < from + 1 && !_game.WaitUntil(
+                                            [&] {
+                                                if (!Walker().Walking())
+                                                    Walker().WalkTo(AtHeight(WaterAhead(beach, 2), 0));
+                                                return WalkerAlong() > from + 2;
+                                            },
+                                            HalfATide))
             return Failure{fmt::format("the walker is stuck {:.0f} m along the shore", from)};
     }
     return {};
