@@ -39,8 +39,16 @@ void WalkingFrame(benchmark::State& state, float s)
     state.counters["triangles"] = static_cast<double>(Graphics::Stats().triangles);
 
     Graphics::CountIndirectTriangles(false);
-    for ([[maybe_unused]] auto frame : state)
+    std::vector<double> milliseconds;
+    for ([[maybe_unused]] auto frame : state) {
+        const auto began = std::chrono::steady_clock::now();
         DrawToTheEnd(game);
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
+    }
+    // The mean also holds the frames in which the driver compiles what has just come into view.
+    std::ranges::sort(milliseconds);
+    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
 }
 
 /// The first round fills the driver's shader cache, as a player's first launch does.

@@ -37,6 +37,6 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
 if(QUILLMARSH_SANITIZERS)
-    add_library(KeepDriversLoaded OBJECT cmake/KeepDriversLoaded.cpp)
-    link_libraries(KeepDriversLoaded)
+    add_library(SanitizerHooks OBJECT cmake/SanitizerHooks.cpp)
+    link_libraries(SanitizerHooks)
 endif()
