@@ -1,6 +1,6 @@
 // The ground of the cove.
 #pragma shader "Quillmarsh/LookDev/Sand"
-#pragma queue 2450
+#pragma queue 1999
 #pragma pass Forward
 #pragma pass ShadowCaster
 

@@ -1,6 +1,6 @@
 // The ground of the endless beach.
 #pragma shader "Quillmarsh/Beach/Sand"
-#pragma queue 2450
+#pragma queue 1999
 #pragma pass Forward
 #pragma pass ShadowCaster
 

@@ -170,7 +170,12 @@ void Gl::DrawIndices(GLenum indexType, int first, int count, int instances)
 {
     const std::size_t offset = first * (indexType == GL_UNSIGNED_INT ? sizeof(GLuint) : sizeof(GLushort));
     glDrawElementsInstanced(GL_TRIANGLES, count, indexType, reinterpret_cast<const void*>(offset), instances);
-    CountDraw(std::int64_t{count} / 3 * instances);
+    const std::int64_t triangles = std::int64_t{count} / 3 * instances;
+    CountDraw(triangles);
+
+    // A software rasteriser's threads idle until they are flushed, while this one works through the next vertices.
+    constexpr int WorthStarting = 20000;
+    if (triangles > WorthStarting && Graphics::IsSoftwareRasteriser()) glFlush();
 }
 
 void Gl::CoverTarget(const Material& material, int pass, const PropertyBlock* block, bool behindAll)
