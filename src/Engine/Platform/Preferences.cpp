@@ -82,7 +82,10 @@ public:
         }
         const auto write = std::make_shared<std::packaged_task<Keys()>>(
             [file = _file, values = _values, changed = std::exchange(_changed, {})] {
-                return PreferenceFile::Write(file, values, changed) ? changed : Keys();
+                const std::optional<Fault> fault = PreferenceFile::Write(file, values, changed);
+                if (!fault) return Keys();
+                Log::Error("[Preferences] could not save to {}: {}", file.string(), fault->reason);
+                return changed;
             });
         _leftUnwritten = write->get_future();
         TaskPool::Post([write] { (*write)(); });

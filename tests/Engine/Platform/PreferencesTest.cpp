@@ -187,7 +187,12 @@ TEST_F(StoredPreferences, AFlushInTheBackgroundKeepsItsTurnAndIsMadeUpForWhenItF
         Preferences::FlushInBackground();
         TaskPool::WaitUntilIdle();
     }
+    const std::string failure = "[Preferences] could not save to " + file.string() + ": ";
+    const std::vector<std::string> complaints = log.Complaints();
+    ASSERT_EQ(complaints.size(), 1);
+    EXPECT_TRUE(complaints[0].starts_with(failure) && complaints[0].size() > failure.size()) << complaints[0];
     Relaunch();
+    EXPECT_EQ(log.Count("could not save"), 1);
     EXPECT_EQ(Preferences::GetText("turn"), "second");
     EXPECT_TRUE(Preferences::GetText("bulk") == Bulk(1));
 
