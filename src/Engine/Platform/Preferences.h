@@ -5,6 +5,10 @@
 
 /// The player's stored values, by key. Changes are held in memory until `Flush`, which writes all of them or none:
 /// killed at any moment, the store holds each key's old or new value. Main thread only.
+///
+/// A file that cannot be read at first is never written, but each flush reads it again. Once it reads, the changes
+/// are laid over its values, except for the keys that the game looked for and took for missing while the file
+/// could not be read: those keep the file's values for the rest of the run, and changes to them are ignored.
 namespace Quillmarsh::inline Engine::Preferences {
 
 bool Has(std::string_view key);

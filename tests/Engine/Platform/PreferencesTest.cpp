@@ -232,6 +232,29 @@ TEST_F(StoredPreferences, NeverOverwriteAFileThatCouldNotBeRead)
     EXPECT_EQ(Preferences::GetText("collection"), "a hundred shells");
 }
 
+TEST_F(StoredPreferences, AreSavedOnceAFileThatCouldNotBeReadAtLaunchCanBe)
+{
+    Save("collection", "a hundred shells");
+    Save("volume", "loud");
+    Relaunch();
+    {
+        const Protection unreadable(file, 0);
+        EXPECT_FALSE(Preferences::Has("collection"));
+        Preferences::SetText("walked", "a mile");
+        EXPECT_FALSE(Preferences::Flush());
+    }
+    Preferences::SetText("volume", "soft");
+    EXPECT_TRUE(Preferences::Flush());
+    EXPECT_EQ(Preferences::GetText("collection"), "a hundred shells");
+    Preferences::SetText("collection", "two shells");
+    Preferences::Flush();
+
+    Relaunch();
+    EXPECT_EQ(Preferences::GetText("walked"), "a mile");
+    EXPECT_EQ(Preferences::GetText("volume"), "soft");
+    EXPECT_EQ(Preferences::GetText("collection"), "a hundred shells");
+}
+
 TEST_F(StoredPreferences, SetEveryDamagedFileAsideAndBeginAFreshOne)
 {
     Save("bulk", Bulk(1));
