@@ -1,3 +1,4 @@
+#include "Engine/Platform/Folders.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/GpuBuffer.h"
 #include "Engine/Render/Graphics.h"
@@ -302,6 +303,16 @@ TEST_F(Shaders, AMistakeIsReportedWithItsFileAndLine)
         (*Shader::FromText("Bad.shader", header + "\nfloat x = nowhere;\n"))->CompileAll().Reason();
     EXPECT_TRUE(compiled.starts_with("Bad.shader:5: ")) << compiled;
     EXPECT_NE(compiled.find("nowhere"), std::string::npos);
+
+    const TempFolder package;
+    ASSERT_TRUE(Files::WriteText(package / "shaders/Engine/FullScreen.glsl",
+                                 *Folders::ReadPackagedText("shaders/Engine/FullScreen.glsl")));
+    ASSERT_TRUE(Files::WriteText(package / "shaders/Sea/Mistake.glsl", "// Calm.\n\nfloat y = elsewhere;\n"));
+    Folders::PretendPackaged(package.Root(), true);
+    const std::string included =
+        (*Shader::FromText("Bad.shader", header + "float x = 1.0;\n#include \"Sea/Mistake.glsl\"\n"))->CompileAll().Reason();
+    EXPECT_TRUE(included.starts_with("Sea/Mistake.glsl:3: ")) << included;
+    EXPECT_NE(included.find("elsewhere"), std::string::npos);
 
     for (const char* line :
          {"#pragma pass Other cull=Sideways", "#include \"Missing.glsl\"", "#pragma property float _X y"})
