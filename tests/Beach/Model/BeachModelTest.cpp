@@ -47,6 +47,11 @@ TEST_F(SharedClock, StaysBelowMidnightAndTheTidesEndAtTheLastInstant)
     EXPECT_GT(WorldClock::Hour(), 23.99f);
     EXPECT_LT(WorldClock::TidePhase(), 1);
     EXPECT_EQ(WorldClock::Day(), 0);
+
+    WorldClock::SetPinned(NAN);
+    Time::SetUtc(WorldClock::Epoch + 300 - 1000);
+    EXPECT_EQ(WorldClock::Now(), WorldClock::Epoch + 300);
+    EXPECT_NEAR(WorldClock::Hour(), 3, 1e-5f);
 }
 
 TEST(BeachShape, MatchesAnIndependentComputationInDoublePrecision)
