@@ -16,12 +16,8 @@ TEST(ClickSignal, MergesClicksIntoTheStrongestTakenOnceAndIgnoresNoStrength)
         std::vector<float> strengths;
         float taken;
     } cases[] = {
-        {{0.4f, 0.9f, 0.6f}, 0.9f},
-        {{1, 0.4f}, 1},
-        {{0.7f, 0, -1, NAN}, 0.7f},
-        {{NAN, -0.5f, 0.5f}, 0.5f},
-        {{0, -0.4f, NAN, -INFINITY}, 0},
-        {{}, 0},
+        {{0.4f, 0.9f, 0.6f}, 0.9f},      {{1, 0.4f}, 1}, {{0.7f, 0, -1, NAN}, 0.7f}, {{NAN, -0.5f, 0.5f}, 0.5f},
+        {{0, -0.4f, NAN, -INFINITY}, 0}, {{}, 0},
     };
     ClickSignal::TakeClick();
     for (const auto& [strengths, taken] : cases) {

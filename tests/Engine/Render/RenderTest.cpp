@@ -310,7 +310,9 @@ TEST_F(Shaders, AMistakeIsReportedWithItsFileAndLine)
     ASSERT_TRUE(Files::WriteText(package / "shaders/Sea/Mistake.glsl", "// Calm.\n\nfloat y = elsewhere;\n"));
     Folders::PretendPackaged(package.Root(), true);
     const std::string included =
-        (*Shader::FromText("Bad.shader", header + "float x = 1.0;\n#include \"Sea/Mistake.glsl\"\n"))->CompileAll().Reason();
+        (*Shader::FromText("Bad.shader", header + "float x = 1.0;\n#include \"Sea/Mistake.glsl\"\n"))
+            ->CompileAll()
+            .Reason();
     EXPECT_TRUE(included.starts_with("Sea/Mistake.glsl:3: ")) << included;
     EXPECT_NE(included.find("elsewhere"), std::string::npos);
 
