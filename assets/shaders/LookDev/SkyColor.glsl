@@ -51,13 +51,28 @@ vec3 ClearSky(vec3 direction)
 // lies beyond, which the haze in front of them does not lessen.
 vec3 CloudedSky(vec3 direction, vec4 clouds)
 {
-    vec3 lit = mix(_LD_CloudLit.rgb, _LD_CloudShade.rgb, 0.35 * TwilightShade(direction));
-    vec3 silverLining = DiscGlow(direction) * (0.3 * clouds.y + clouds.x + 3.0 * _LD_Clouds.z * clouds.z);
+    // A low sun colours the clouds on its side with its own light and fires their edges; those opposite stand in the
+    // evening shade, and their bellies darken.
+    vec3 sun = TrueSun();
+    float low = DiscPresence() * (1.0 - smoothstep(0.06, 0.42, sun.y)) * (1.0 - Overcast());
+    float towards = dot(normalize(direction.xz + vec2(1e-4)), normalize(sun.xz + vec2(1e-4))) * 0.5 + 0.5;
+    vec3 sunHue = _LD_SunColor.rgb / max(dot(_LD_SunColor.rgb, vec3(0.2126, 0.7152, 0.0722)), 1e-3);
+    float afire = low * towards * towards;
+    vec3 lit = mix(_LD_CloudLit.rgb, _LD_CloudShade.rgb, 0.35 * TwilightShade(direction) * (1.0 - afire));
+    lit = mix(lit, lit * mix(vec3(1.0), sunHue, 0.6) * 1.12, afire);
+    vec3 shade = _LD_CloudShade.rgb * mix(1.0, mix(0.55, 0.85, towards), low);
+    // Against the sun a heap is a dark body with a bright edge, where the light comes through thin cloud.
+    float forward = low * CheapPower(max(dot(direction, _LD_SkyDiscDir.xyz), 0.0), 6.0);
+    float body = forward * clouds.w * clouds.w;
+    lit *= 1.0 - 0.35 * body;
+    shade *= 1.0 - 0.3 * body;
+    float edge = smoothstep(0.0, 0.7, clouds.w) * (1.0 - clouds.w);
+    vec3 rim = _LD_SunColor.rgb * (forward * forward * (1.1 * edge + 0.3 * clouds.z));
+    vec3 silverLining = DiscGlow(direction) * (0.3 * clouds.y + clouds.x + 3.0 * _LD_Clouds.z * clouds.z) + rim;
     // Heaps that crowd the sky grow tall and dark beneath; a closed sheet is thin again.
     float towering = smoothstep(0.35, 0.6, _LD_Clouds.x) * (1.0 - Overcast());
     float gloom = 1.0 + 0.15 * Overcast() - 0.68 * towering * min(1.3 * clouds.y + 0.25, 1.0);
-    return ClearSky(direction) * (1.0 - clouds.x - clouds.y) +
-           (lit * clouds.x + _LD_CloudShade.rgb * clouds.y + silverLining) * gloom;
+    return ClearSky(direction) * (1.0 - clouds.x - clouds.y) + (lit * clouds.x + shade * clouds.y + silverLining) * gloom;
 }
 
 // The cube spends its texels above the horizon, which lies near the foot of its sides.

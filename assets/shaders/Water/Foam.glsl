@@ -44,11 +44,17 @@ Wake WakeAt(float s, float swashDistance, float blur)
 // The foam's patterns at a point that is carried with the water: lace, froth, and the finest bubbles.
 vec3 FoamPattern(View view, vec2 carried, float wave)
 {
-    const float CellsPerMap = 36.0, BubbleMetres = 1.15;
+    const float CellsPerMap = 36.0, BubbleMetres = 1.15, BendMetres = 23.0;
     float metres = CellsPerMap / _LD_Foam.y;
-    vec2 uv = Lay(carried, metres * vec2(1.15, 1.0), Sea) + fract(wave * vec2(0.618, 0.414));
+    // The cells are bent by a coarser reading of the same map, so that their sides are not straight.
+    vec2 bend = Detail(_FoamMap, view, Lay(carried, BendMetres, vec2(0.8, -0.6)) + 0.37 * wave, BendMetres).yz - 0.5;
+    vec2 uv = Lay(carried, metres * vec2(1.15, 1.0), Sea) + fract(wave * vec2(0.618, 0.414)) +
+              bend * (0.8 / CellsPerMap);
     vec2 bubbles = Detail(_FoamMap, view, Lay(carried, BubbleMetres, vec2(0.6, 0.8)), 1.5 * BubbleMetres).xy;
-    return vec3(Detail(_FoamMap, view, uv, 1.3 * metres).xy, 0.5 * (bubbles.x + bubbles.y));
+    vec2 lace = Detail(_FoamMap, view, uv, 1.3 * metres).xy;
+    // Old foam wears through in patches, not evenly along every edge.
+    lace.x -= 0.35 * max(bend.x + 0.1, 0.0);
+    return vec3(lace, 0.5 * (bubbles.x + bubbles.y));
 }
 
 // Above 0 where foam of that cover lies, up to about 1.

@@ -80,10 +80,15 @@ vec3 FoamColor(View view, Water water, vec3 normal, float shadow)
     // Light wanders far inside foam, so its shading is soft.
     vec3 sun = SunLight() * (shadow * clamp(0.62 * dot(normal, _LD_SunDir.xyz) + 0.2, 0.0, 1.0));
     vec3 fill = mix(FillLight(normal), Luminance(FillLight(normal)) * vec3(0.97, 1.02, 0.98), 0.5);
-    vec3 lit =
-        (1.3 * fill + sun + TorchLight(view.world, normal)) * (0.4 + 0.17 * water.pattern.y + 0.2 * water.pattern.z);
-    float sparks = 0.3 + water.pattern.y * water.pattern.y * 1.4;
-    return lit + _LD_Bio.rgb * (0.3 * _LD_Bio.w * (0.12 + water.wake.fresh) * sparks);
+    // By night the foam is grey where it is thin, and what the waves stir up glows faintly: most where they have
+    // just broken, in specks among the bubbles.
+    float night = smoothstep(0.0, 0.12, _LD_Bio.w);
+    float body = mix(1.0, 0.35 + 0.8 * water.pattern.y * water.pattern.y + 0.3 * water.pattern.z, 0.8 * night);
+    vec3 lit = (1.3 * fill + sun) * (0.4 + 0.17 * water.pattern.y + 0.2 * water.pattern.z) * body +
+               TorchLight(view.world, normal) * (0.4 + 0.17 * water.pattern.y + 0.2 * water.pattern.z);
+    float specks = smoothstep(0.45, 0.85, water.pattern.z) * (0.4 + water.pattern.y * water.pattern.y);
+    float stirred = 0.12 + 0.9 * water.wake.fresh;
+    return lit + _LD_Bio.rgb * (_LD_Bio.w * stirred * (0.25 + 2.6 * specks));
 }
 
 // `top` over `under`, both with their alpha multiplied in.

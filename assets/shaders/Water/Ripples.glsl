@@ -53,18 +53,29 @@ Ripples RipplesAt(View view, vec2 carried, float depth, float stirred, float gus
     return ripples;
 }
 
-// One drop to a cell, each at its own place and moment.
+// One drop to a cell, each at its own place and moment, of its own size and strength. A ring widens and weakens
+// as it spreads, and where a drop fell aslant or into a ripple it breaks into arcs.
 vec2 RainRing(vec2 grid, uint seed)
 {
     uint cell = Hash2(ivec2(floor(grid)), seed);
     float time = 1.3 * _LD_Time + Unit(cell);
-    vec4 draws = FourDraws(Pcg(cell + uint(time)));
+    uint drop = Pcg(cell + uint(time));
+    vec4 draws = FourDraws(drop);
+    vec4 more = FourDraws(Pcg(drop ^ 0x5BD1E995u));
     vec2 offset = fract(grid) - 0.38 - 0.24 * draws.xy;
     float radius = max(length(offset), 1e-3);
     float age = fract(time);
-    float wave = clamp((radius - 0.03 - 0.27 * age) * 13.0, -1.0, 1.0);
+    float reach = mix(0.12, 0.33, more.x * more.x);
+    float width = 13.0 / (1.0 + 1.6 * age);
+    float wave = clamp((radius - 0.02 - reach * age) * width, -1.0, 1.0);
+    float fading = (1.0 - age * age) * (1.0 - 0.5 * age) / (1.0 + 2.5 * radius);
+    float angle = atan(offset.y, offset.x);
+    float arcs = 0.5 + 0.5 * sin(angle * floor(2.0 + 4.0 * more.y) + 6.2831853 * more.z) +
+                 0.3 * sin(angle * 7.0 - 3.0 * more.y);
+    float whole = mix(1.0, smoothstep(0.1, 0.7, arcs), step(0.45, more.w));
+    float strength = mix(0.35, 2.0, more.z * (0.4 + 0.6 * draws.w));
     return offset / radius *
-           (sin(wave * 6.2831853) * (1.0 - wave * wave) * (1.0 - age * age) * step(draws.z, _LD_Rain.x));
+           (sin(wave * 6.2831853) * (1.0 - wave * wave) * fading * strength * whole * step(draws.z, _LD_Rain.x));
 }
 
 vec2 RainRise(View view)
@@ -73,5 +84,5 @@ vec2 RainRise(View view)
     const mat2 Askew = mat2(0.8, 0.6, -0.6, 0.8);
     vec2 grid = view.local / _LD_Rain.y;
     return (RainRing(grid, 341u) + Askew * RainRing(0.6 * grid * Askew, 342u)) *
-           (0.22 * _LD_Rain.w * Resolved(view, 0.45 * _LD_Rain.y));
+           (0.3 * _LD_Rain.w * Resolved(view, 0.45 * _LD_Rain.y));
 }
