@@ -62,7 +62,7 @@ protected:
         Begin();
         ASSERT_EQ(PlayerCollection::Count(), kept);
         EXPECT_TRUE(Near(Walker().Feet(), feet, 0.001f)) << distance(Walker().Feet(), feet) << " m from where it stood";
-        EXPECT_NEAR(Walker().Yaw(), yaw, 0.05f);
+        EXPECT_NEAR(DeltaAngle(yaw, Walker().Yaw()), 0, 0.05f);
     }
 
     /// Taps a find, and waits until it is in the hand and its buttons show.
