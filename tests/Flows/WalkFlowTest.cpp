@@ -53,6 +53,18 @@ protected:
         Press("Begin");
     }
 
+    /// Launches the game again, which should find `kept` finds kept and the walker where it stood, facing the same
+    /// way.
+    void Relaunch(int kept)
+    {
+        const Vec3 feet = Walker().Feet();
+        const float yaw = Walker().Yaw();
+        Begin();
+        ASSERT_EQ(PlayerCollection::Count(), kept);
+        EXPECT_TRUE(Near(Walker().Feet(), feet, 0.001f)) << distance(Walker().Feet(), feet) << " m from where it stood";
+        EXPECT_NEAR(DeltaAngle(yaw, Walker().Yaw()), 0, 0.05f);
+    }
+
     /// Taps a find, and waits until it is in the hand and its buttons show.
     void Fetch(const DemoFind& find)
     {
@@ -111,13 +123,8 @@ TEST_F(WalkFlow, FromTheStartCardToAFindThatIsStillKeptAtTheNextLaunch)
     Press("Keep");
     EXPECT_EQ(Finds().Kept(), 1);
 
-    const Vec3 feet = Walker().Feet();
-    const float yaw = Walker().Yaw();
-    Begin();
-    ASSERT_EQ(PlayerCollection::Count(), 1);
+    ASSERT_NO_FATAL_FAILURE(Relaunch(1));
     EXPECT_EQ(PlayerCollection::Entries()[0].asset, asset);
-    EXPECT_TRUE(Near(Walker().Feet(), feet, 0.001f));
-    EXPECT_NEAR(Walker().Yaw(), yaw, 0.05f);
     EXPECT_EQ(AtSpot(4), nullptr);
     EXPECT_NE(AtSpot(3), nullptr);
     EXPECT_EQ(log.Complaints(), std::vector<std::string>{});
@@ -139,6 +146,8 @@ TEST_F(WalkFlow, APinchNarrowsTheViewOrBringsTheHeldFindCloser)
     game.Pinch(0.3f);
     game.Wait(1);
     EXPECT_NEAR(HeldDistance(), atArmsLength, 0.001f);
+
+    Relaunch(0);
 }
 
 TEST_F(WalkFlow, APebbleCanBeLiftedAndPutBackButIsNeverCollected)
@@ -160,6 +169,8 @@ TEST_F(WalkFlow, APebbleCanBeLiftedAndPutBackButIsNeverCollected)
     game.Tap(point);
     game.Wait(1.5);
     EXPECT_TRUE(!Finds().Held() || Finds().Held()->pebbleCell != cell) << "a kept pebble is gone from the beach";
+
+    Relaunch(0);
 }
 
 TEST_F(WalkFlow, APebblePickThatAnswersAfterTheShelfHasOpenedIsDropped)
@@ -196,8 +207,7 @@ TEST_F(WalkFlow, TheTideLeavesAFindAheadOfTheWalker)
     EXPECT_TRUE(Finds().HeldWhere().starts_with("wet sand, 5")) << Finds().HeldWhere();
     Press("Keep");
 
-    Begin();
-    EXPECT_EQ(PlayerCollection::Count(), 1);
+    Relaunch(1);
 }
 
 TEST_F(WalkFlow, TheCoveReplacesAKeptFindOutOfTheWalkersWay)

@@ -10,6 +10,9 @@ constexpr std::size_t MostFinds = 256;
 constexpr std::size_t MostNotes = 256;
 constexpr std::size_t MostCodes = 1000;
 constexpr std::size_t MostPrintValues = 5 * 10'000;
+/// Array elements and object members in one message, counted before it is read: several times what the cut lists
+/// above hold. A text of 16 MiB could hold millions of tiny values, each some hundred bytes once read.
+constexpr std::size_t MostValues = 250'000;
 
 /// Null is how many servers write a key that is unset.
 void DropNulls(Json& object)
@@ -55,7 +58,7 @@ void DropUnsound(Json::array_t* list)
 
 std::optional<IncomingMessage> ReadMessage(std::string_view text)
 {
-    Result<Json> json = ParseJson(text);
+    Result<Json> json = ParseJson(text, MostValues);
     if (!json || !json->is_object()) return std::nullopt;
 
     CutList(*json, "codes", MostCodes);

@@ -48,7 +48,8 @@ std::optional<Position> TryRead(std::string_view key)
     const auto z = ReadNumber(text.substr(first + 1, last - first - 1));
     const auto yaw = ReadNumber(text.substr(last + 1));
     if (!x || !z || !yaw || std::hypot(*x, *z) > FarthestStored) return std::nullopt;
-    return Position{{*x, 0, *z}, *yaw};
+    // A huge yaw would swallow every turn that is added to it.
+    return Position{{*x, 0, *z}, std::remainder(*yaw, 360.0f)};
 }
 
 /// With at most that many decimals, and no trailing zeros.

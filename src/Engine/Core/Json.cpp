@@ -9,20 +9,37 @@ constexpr std::size_t MaxDepth = 64;
 /// Ordered objects are searched key by key, so an endless one would take quadratic time to read.
 constexpr int MaxKeys = 512;
 
-bool HasSaneShape(std::string_view text)
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+/// Without building anything: a tree costs some hundred bytes a value, so a long list of tiny values in a big text
+/// would take many times the text's size.
+bool HasSaneShape(std::string_view text, std::size_t mostValues)
 {
     std::vector<int> keysByDepth;
+    std::size_t values = 0;  // elements of arrays and members of objects
+    bool justOpened = false;
     bool inString = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (inString) {
             if (c == '\\') ++i;
             inString = c != '"';
-        } else if (c == '"') {
+            continue;
+        }
+        if (IsSpace(c)) continue;
+        // Every element but a container's first follows a comma.
+        const bool startsValue = (justOpened && c != ']' && c != '}') || (c == ',' && !keysByDepth.empty());
+        if (startsValue && ++values > mostValues) return false;
+        justOpened = false;
+        if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
             keysByDepth.push_back(0);
             if (keysByDepth.size() > MaxDepth) return false;
+            justOpened = true;
         } else if (!keysByDepth.empty()) {
             if (c == ':' && ++keysByDepth.back() > MaxKeys) return false;
             if (c == ']' || c == '}') keysByDepth.pop_back();
@@ -33,9 +50,9 @@ bool HasSaneShape(std::string_view text)
 
 }  // namespace
 
-Result<Json> ParseJson(std::string_view text)
+Result<Json> ParseJson(std::string_view text, std::size_t mostValues)
 {
-    if (!HasSaneShape(text)) return Failure{"nested too deeply, or an object has too many keys"};
+    if (!HasSaneShape(text, mostValues)) return Failure{"nested too deeply, or too many keys or values"};
     try {
         return Json::parse(text);
     } catch (const Json::exception& error) {

@@ -12,12 +12,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
+
 namespace Quillmarsh::inline Engine {
 
 using Json = nlohmann::ordered_json;
 
-/// Never throws, and refuses text that is nested more deeply or has more keys in one object than any record does.
-Result<Json> ParseJson(std::string_view text);
+/// Never throws, and refuses text that is nested more deeply or has more keys in one object than any record does,
+/// or that holds more than `mostValues` array elements and object members in all.
+Result<Json> ParseJson(std::string_view text, std::size_t mostValues = std::numeric_limits<std::size_t>::max());
 /// On one line. Bytes that are not UTF-8 become replacement characters.
 std::string JsonText(const Json& json);
 

@@ -1,4 +1,6 @@
+#include "Beach/Ground/GroundTiles.h"
 #include "Beach/Model/BeachFunction.h"
+#include "Beach/Scenery/EndlessHeadlands.h"
 #include "Demo/Walker/PlayerStart.h"
 #include "Demo/Walker/WalkBegun.h"
 #include "Engine/Platform/Input.h"
@@ -160,6 +162,17 @@ TEST_F(PlayerTest, TheSeaStopsTheWalkerButARisingTideIsNoTrap)
     Beach::BeachFunction::TideLevel = 0.3f;
     EXPECT_EQ(head(Beach::BeachFunction::Sea), 0);
     EXPECT_NEAR(head(-Beach::BeachFunction::Sea), 15, 0.1f);
+
+    // Caught by the tide 3 m before a headland's foot, the walker may go up the beach only as far as the rock.
+    const Beach::BeachParams& beach = walker->ground->tiles->beach;
+    const Beach::BeachFunction::HeadlandSite site = Beach::BeachFunction::Headland(beach, 1);
+    ASSERT_TRUE(site.exists);
+    const auto rock = Beach::EndlessHeadlands::MakeHead(beach, 1, site.c, site.reach, site.halfLen);
+    const Vec2 before = Beach::EndlessHeadlands::BehindFoot(beach, rock, site.c, -3);
+    walker->Place(AtHeight(before, 0));
+    Beach::BeachFunction::TideLevel = Beach::BeachFunction::Height(beach, before) + 1.5f;  // deep all the way
+    EXPECT_NEAR(head(-Beach::BeachFunction::Sea), 2.4f, 0.2f) << "to the rock's margin";
+    EXPECT_FALSE(Beach::EndlessHeadlands::InRock(beach, Flat(walker->Feet()), 0));
     Beach::BeachFunction::TideLevel = 0;
 }
 

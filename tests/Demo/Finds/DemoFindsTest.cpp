@@ -64,6 +64,23 @@ TEST_F(FindsTest, StretchesComeAndGoWithTheWalkerAndLeaveNothingBehind)
     EXPECT_TRUE(log.Complaints().empty());
 }
 
+TEST_F(FindsTest, ADealtFindLiesInPlaceFromItsFirstFrameAlsoBeforeTheOrigin)
+{
+    LoadFinds();
+    std::set<DealKey> seen;
+    for (const DemoFind* find : Finds())
+        seen.insert(find->key);
+    const std::size_t before = seen.size();
+    Wait(2.5f);  // what comes later than the first moments of a scene may rise out of the sand
+    StandAt(-575, 6);
+    ASSERT_TRUE(WaitUntil([&] {
+        for (const DemoFind* find : Finds())
+            if (find->beachChild && find->key != NoDealKey && find->key < 0 && seen.insert(find->key).second)
+                EXPECT_EQ(find->Position(), find->restPos) << "key " << find->key;
+        return seen.size() >= before + 3;
+    }));
+}
+
 TEST_F(FindsTest, AKeptFindIsNotDealtAgainAlsoBeforeTheOrigin)
 {
     Hold(Approach());

@@ -56,5 +56,15 @@ TEST(ShoreMessages, AnEndlessListIsCut)
     EXPECT_LT(message->finds.size(), 1000u);
 }
 
+TEST(ShoreMessages, AListTooLongToReadIsSkippedWhole)
+{
+    // 5 million values in 15 MB, within what the connection takes in one message.
+    std::string text = R"({"type":"x","new":[{})";
+    text.reserve(15'000'100);
+    while (text.size() < 15'000'000)
+        text += ",{}";
+    EXPECT_FALSE(ReadMessage(text + "]}"));
+}
+
 }  // namespace
 }  // namespace Quillmarsh::Testing

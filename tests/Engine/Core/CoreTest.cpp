@@ -164,5 +164,20 @@ TEST(Records, AreNotReadFromWhatIsNoObject)
     EXPECT_TRUE(ReadRecord<Row>(R"({"name":"\")" + std::string(100, '[') + "\"}"));
 }
 
+TEST(Json, CountsEveryElementAndMemberTowardsTheMostValues)
+{
+    const std::pair<const char*, std::size_t> cases[] = {
+        {"{}", 0},
+        {"[ ]", 0},
+        {R"({"a":1})", 1},
+        {R"([{},[],"x,y",{"b":[1, 2]}])", 7},
+        {R"({"a":"[,\",", "b":[[[]]]})", 4},
+    };
+    for (const auto& [text, values] : cases) {
+        EXPECT_TRUE(ParseJson(text, values)) << text;
+        if (values > 0) EXPECT_FALSE(ParseJson(text, values - 1)) << text;
+    }
+}
+
 }  // namespace
 }  // namespace Quillmarsh::Testing

@@ -1,0 +1,99 @@
+#!/usr/bin/python3
+"""The views that need the shared beach: a note in the sand, and the friends overlay. From the project's root:
+
+    tools/drive/shared_views.py [DATA_DIR]
+
+The tests' stand-in server plays the shared beach, on a port of this machine. The pictures go to build/views, beside
+those of views.txt; the game's preferences go to DATA_DIR, or to a new temporary folder.
+"""
+
+import json
+import math
+import pathlib
+import subprocess
+import sys
+import tempfile
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+DRIVE = ROOT / "build/release/bin/quillmarsh-drive"
+SERVER = ROOT / "tests/Support/stand_in_server.py"
+VIEWS = ROOT / "build/views"
+
+ALONG = (0.34, 0.94)  # the shore's direction on the ground (x, z)
+STRETCH = 50  # metres, as the server's
+AHEAD = 2.4  # metres from the walker's feet to the note's centre
+FRIEND = "ABC-123"
+
+# Each: the clock, the weather, and how the walker stands (S, UP, YAW, PITCH) to look at the note.
+NOTE_VIEWS = {
+    "note-morning": (1767226500, "Clear", (500, 5, 20, 34)),
+    "note-evening": (1767227400, "Golden", (500, 5, 110, 34)),
+}
+
+
+class Talker:
+    """A child process that answers each line with one line of JSON."""
+
+    def __init__(self, args):
+        self.process = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+
+    def ask(self, line):
+        self.process.stdin.write(line + "\n")
+        self.process.stdin.flush()
+        answer = self.process.stdout.readline()
+        if not answer:
+            sys.exit(f"{self.process.args[0]} ended at: {line}")
+        return json.loads(answer)
+
+    def close(self):
+        self.process.stdin.close()
+        self.process.wait(timeout=30)
+
+
+def drive(game, line):
+    answer = game.ask(line)
+    if not answer.get("ok"):
+        sys.exit(f"{line}: {answer.get('error')}")
+    return answer
+
+
+def write_note(server, game, name, text):
+    """Lays a note where the walker looks, written to face the walker."""
+    walker = drive(game, "state")["walker"]
+    yaw = math.radians(walker["yaw"])
+    x = walker["x"] + math.sin(yaw) * AHEAD
+    z = walker["z"] + math.cos(yaw) * AHEAD
+    k = math.floor((x * ALONG[0] + z * ALONG[1]) / STRETCH)
+    note = {"id": name, "k": k, "x": x, "z": z, "yaw": yaw, "age": 0, "text": text, "from": FRIEND}
+    server.ask(json.dumps(["write", note]))
+
+
+def main():
+    VIEWS.mkdir(parents=True, exist_ok=True)
+    data = sys.argv[1] if len(sys.argv) > 1 else tempfile.mkdtemp(prefix="quillmarsh-views-")
+    server = Talker(["/usr/bin/python3", str(SERVER), ""])  # Debian's modules are seen by its own interpreter only.
+    server.ask(json.dumps(["know_code", FRIEND]))
+    game = Talker([str(DRIVE)])
+    try:
+        for line in [f"data {data}", f"server {server.ask(json.dumps(['url']))}", "start", "press Begin", "live 2"]:
+            drive(game, line)
+        if not drive(game, "state")["ready"]:
+            sys.exit("the game did not join the stand-in beach")
+
+        for name, (clock, weather, (s, up, yaw, pitch)) in NOTE_VIEWS.items():
+            for line in [f"weather {weather}", f"clock {clock}", f"stand {s} {up} {yaw} {pitch}", "wait 1"]:
+                drive(game, line)
+            write_note(server, game, name, "Meet me by the rocks")
+            drive(game, "live 1.5")
+            drive(game, f"shot {VIEWS / name}.png")
+
+        for line in ["press Collection", "live 1", "press Friends", "live 1", "press AddCode", f"type {FRIEND}",
+                     "press Add", "live 1.5", f"shot {VIEWS}/friends.png"]:
+            drive(game, line)
+    finally:
+        game.close()
+        server.close()
+
+
+if __name__ == "__main__":
+    main()
