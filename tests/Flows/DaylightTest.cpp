@@ -48,8 +48,9 @@ TEST_P(Daylight, NoHourIsBurntOutOrBlack)
 }
 
 INSTANTIATE_TEST_SUITE_P(, Daylight,
-                         testing::Values(WeatherKind::Clear, WeatherKind::Overcast, WeatherKind::Mist, WeatherKind::Rain,
-                                         WeatherKind::Golden, WeatherKind::Storm, WeatherKind::Windy),
+                         testing::Values(WeatherKind::Clear, WeatherKind::Overcast, WeatherKind::Mist,
+                                         WeatherKind::Rain, WeatherKind::Golden, WeatherKind::Storm,
+                                         WeatherKind::Windy),
                          [](const auto& weather) {
                              return std::string(EnumNames(weather.param)[static_cast<int>(weather.param)]);
                          });

@@ -315,8 +315,10 @@ TEST_F(Shaders, AMaterialFileIsReadStrictly)
         {R"({"shader": "Quillmarsh/Beach/Rock", "properties": [1]})", "\"properties\" has a value of the wrong kind"},
         {R"({"shader": "Quillmarsh/Beach/Rock", "properties": {"_Rusty": [1, 0, 0]}})",
          "the shader has no property \"_Rusty\""},
-        {R"({"shader": "Quillmarsh/Beach/Rock", "properties": {"_Rust": "red"}})", "\"_Rust\" does not read as a color"},
-        {R"({"shader": "Quillmarsh/Beach/Rock", "properties": {"_Face": 1}})", "\"_Face\" does not read as a sampler2D"},
+        {R"({"shader": "Quillmarsh/Beach/Rock", "properties": {"_Rust": "red"}})",
+         "\"_Rust\" does not read as a color"},
+        {R"({"shader": "Quillmarsh/Beach/Rock", "properties": {"_Face": 1}})",
+         "\"_Face\" does not read as a sampler2D"},
         {R"({"shader": "Quillmarsh/Beach/Rock", "properties": {"_Face": "maps/none.png"}})",
          "\"_Face\" does not read as a sampler2D"},
     };
