@@ -47,8 +47,13 @@ TEST_P(Daylight, NoHourIsBurntOutOrBlack)
     EXPECT_EQ(log.Count("[Look] "), 0);
 }
 
-// The darkest weather, the brightest and none.
-INSTANTIATE_TEST_SUITE_P(, Daylight, testing::Values(WeatherKind::Rain, WeatherKind::Golden, WeatherKind::Clear));
+INSTANTIATE_TEST_SUITE_P(, Daylight,
+                         testing::Values(WeatherKind::Clear, WeatherKind::Overcast, WeatherKind::Mist,
+                                         WeatherKind::Rain, WeatherKind::Golden, WeatherKind::Storm,
+                                         WeatherKind::Windy),
+                         [](const auto& weather) {
+                             return std::string(EnumNames(weather.param)[static_cast<int>(weather.param)]);
+                         });
 
 }  // namespace
 }  // namespace Quillmarsh

@@ -120,6 +120,7 @@ TEST_F(LookAssets, ABadOneIsReportedWithItsNameAndTheReason)
         EXPECT_FALSE(LookFiles::LoadCycle("day")) << text;
         EXPECT_EQ(log.Count(complaint), before + 1) << text;
     }
+    EXPECT_EQ(log.Forget("[Look] "), std::ssize(cases));
 }
 
 }  // namespace

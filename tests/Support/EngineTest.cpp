@@ -16,6 +16,8 @@ EngineTest::~EngineTest()
     app.reset();
     EXPECT_EQ(log.Count("[Render] GL error"), 0);
     EXPECT_EQ(log.Count("[Shader] "), 0);
+    EXPECT_EQ(log.Count("[Material] "), 0);
+    EXPECT_EQ(log.Count("[Look] "), 0);
 }
 
 void EngineTest::Step(int frames)

@@ -10,7 +10,7 @@
 namespace Quillmarsh::Testing {
 
 /// A running engine with an empty scene, a real GL context off screen, a data folder of its own, a fixed seed, and
-/// the device's clock at `StartUtc`. A GL error fails the test.
+/// the device's clock at `StartUtc`. A GL error, or a shader, material or look that does not read, fails the test.
 class EngineTest : public testing::Test {
 protected:
     static constexpr double StartUtc = 1767225600.0 + 900;  ///< 09:00 of the first game day, at still water.

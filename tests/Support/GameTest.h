@@ -5,8 +5,8 @@
 
 namespace Quillmarsh::Testing {
 
-/// The whole game on a small screen, at 09:00 of the first game day, ready to be started. A GL error or a shader
-/// that does not compile fails the test.
+/// The whole game on a small screen, at 09:00 of the first game day, ready to be started. A GL error, or a shader,
+/// material or look that does not read, fails the test.
 class GameTest : public testing::Test {
 protected:
     static constexpr double StartUtc = 1767225600.0 + 900;
@@ -22,6 +22,8 @@ protected:
         game.Quit();
         EXPECT_EQ(log.Count("[Render] GL error"), 0);
         EXPECT_EQ(log.Count("[Shader] "), 0);
+        EXPECT_EQ(log.Count("[Material] "), 0);
+        EXPECT_EQ(log.Count("[Look] "), 0);
     }
 
     /// Starts the game, after quitting it if it runs.

@@ -27,6 +27,13 @@ int LogWatch::Count(std::string_view text) const
         std::ranges::count_if(_lines, [&](const auto& line) { return line.second.find(text) != std::string::npos; }));
 }
 
+int LogWatch::Forget(std::string_view text)
+{
+    const std::scoped_lock lock(_mutex);
+    return static_cast<int>(
+        std::erase_if(_lines, [&](const auto& line) { return line.second.find(text) != std::string::npos; }));
+}
+
 std::vector<std::string> LogWatch::Complaints() const
 {
     const std::scoped_lock lock(_mutex);

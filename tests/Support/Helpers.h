@@ -30,6 +30,8 @@ public:
     int Count(std::string_view text) const;
     /// The warnings and errors.
     std::vector<std::string> Complaints() const;
+    /// Drops the lines that hold `text`, which a test has caused on purpose, and tells how many there were.
+    int Forget(std::string_view text);
 
 private:
     mutable std::mutex _mutex;

@@ -65,6 +65,21 @@ Lying Lay(ivec2 cell)
     return lying;
 }
 
+// A pebble as this camera sees it, which a tap must agree with. With distance the pebbles sink into the ground's own
+// shingle, the small ones first, so that no edge shows; those too small or too far are not there at all.
+Lying Seen(ivec2 cell, out float apparent)
+{
+    const float SmallestSeen = 0.0052;
+    Lying lying = Lay(cell);
+    vec3 halfSize = lying.pebble.halfSize;
+    apparent = 2.0 * halfSize.x / distance(lying.centre, _CameraPos) * _LodAngular.z;
+    float shown = smoothstep(SmallestSeen, 1.6 * SmallestSeen, apparent) *
+                  (1.0 - smoothstep(0.55 * _Radius, _Radius, distance(lying.centre.xz, _CameraPos.xz)));
+    lying.pebble.present = lying.pebble.present && shown >= 0.2;
+    lying.centre.y -= (1.0 - shown) * 2.0 * halfSize.y;
+    return lying;
+}
+
 #if defined(PASS_ResetArgs) || defined(PASS_ClampArgs)
 void main()
 {
@@ -90,16 +105,10 @@ void main()
 {
     if (any(greaterThanEqual(gl_GlobalInvocationID.xy, uvec2(_GridDim)))) return;
     ivec2 cell = _CellOrigin + ivec2(gl_GlobalInvocationID.xy);
-    Lying lying = Lay(cell);
+    float apparent;
+    Lying lying = Seen(cell, apparent);
     vec3 halfSize = lying.pebble.halfSize;
-
-    // With distance the pebbles sink into the ground's own shingle, the small ones first, so that no edge shows.
-    const float SmallestSeen = 0.0052;
-    float apparent = 2.0 * halfSize.x / distance(lying.centre, _CameraPos) * _LodAngular.z;
-    float shown = smoothstep(SmallestSeen, 1.6 * SmallestSeen, apparent) *
-                  (1.0 - smoothstep(0.55 * _Radius, _Radius, distance(lying.centre.xz, _CameraPos.xz)));
-    if (!lying.pebble.present || shown < 0.2 || !InView(lying.centre, 2.0 * halfSize.x)) return;
-    lying.centre.y -= (1.0 - shown) * 2.0 * halfSize.y;
+    if (!lying.pebble.present || !InView(lying.centre, 2.0 * halfSize.x)) return;
 
     int level = apparent > _LodAngular.y ? 0 : apparent > _LodAngular.x ? 1 : 2;
     int bucket = 8 * level + int(lying.pebble.shape);
@@ -114,7 +123,8 @@ void main()
 void main()
 {
     ivec2 cell = _PickOrigin + ivec2(gl_LocalInvocationID.xy);
-    Lying lying = Lay(cell);
+    float apparent;
+    Lying lying = Seen(cell, apparent);
     Pebble pebble = lying.pebble;
 
     // In the pebble's own space it is a unit ball.

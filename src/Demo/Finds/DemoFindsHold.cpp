@@ -87,8 +87,10 @@ void DemoFinds::PlanHoldPose()
     const Vec3 lyingAt = object.Position();
     const Quat lyingTurned = object.Rotation();
     const Vec3 eye = player->head->Position();
-    const Quat view = Euler(player->examinePitch, player->Yaw(), 0);
     const LookDev::LookDevProfile* look = CurrentProfile();
+    // The walker eases its view to this pitch through the lift, so the find is posed for the same view.
+    if (look) player->examinePitch = look->examinePitch;
+    const Quat view = Euler(player->examinePitch, player->Yaw(), 0);
     const float fill = look ? look->examineFill : LookDev::LookDevProfile().examineFill;
 
     _holdDist =

@@ -57,7 +57,7 @@ void DemoUI::Start()
 
 void DemoUI::Update()
 {
-    if (Time::Unscaled() >= _nextTide) UpdateTides();
+    UpdateTides();
     UpdateBox();
 }
 

@@ -30,17 +30,24 @@ bool SetProperty(Material& material, const ShaderFile::Property& property, const
     return material.GetTexture(id) != nullptr;
 }
 
+constexpr std::array<std::string_view, 2> Keys = {"shader", "properties"};
+
 Result<MaterialPtr> Parse(std::string_view text)
 {
-    Result<Json> json = ParseJson(text);
+    const Result<Json> json = ParseJson(text);
     if (!json) return Failure{json.Reason()};
-    if (!json->is_object() || !(*json)["shader"].is_string()) return Failure{"it names no shader"};
-    const auto shaderName = (*json)["shader"].get<std::string>();
+    if (!json->is_object()) return Failure{"not a JSON object"};
+    for (const auto& [key, value] : json->items())
+        if (std::ranges::find(Keys, key) == Keys.end()) return Failure{fmt::format("\"{}\" is not a known key", key)};
+    if (!json->contains("shader") || !json->at("shader").is_string()) return Failure{"it names no shader"};
+    const auto shaderName = json->at("shader").get<std::string>();
     MaterialPtr material = Material::Create(Shader::Find(shaderName));
     if (!material) return Failure{fmt::format("there is no shader \"{}\"", shaderName)};
+    if (!json->contains("properties")) return material;
+    if (!json->at("properties").is_object()) return Failure{"\"properties\" has a value of the wrong kind"};
 
     const auto& declared = material->GetShader()->File().properties;
-    for (const auto& [name, value] : (*json)["properties"].items()) {
+    for (const auto& [name, value] : json->at("properties").items()) {
         const auto property = std::ranges::find(declared, name, &ShaderFile::Property::name);
         if (property == declared.end()) return Failure{fmt::format("the shader has no property \"{}\"", name)};
         if (!SetProperty(*material, *property, value))
@@ -64,9 +71,15 @@ Result<MaterialPtr> Material::Read(std::string_view name)
     const std::string file = fmt::format("materials/{}.json", name);
     const Result<std::string> text = Folders::ReadPackagedText(file);
     if (!text) return Failure{text.Reason()};
-    Result<MaterialPtr> material = Parse(*text);
-    if (!material) return Failure{file + ": " + material.Reason()};
-    (*material)->name = name;
+    Result<MaterialPtr> material = FromText(file, *text);
+    if (material) (*material)->name = name;
+    return material;
+}
+
+Result<MaterialPtr> Material::FromText(std::string_view fileName, std::string_view text)
+{
+    Result<MaterialPtr> material = Parse(text);
+    if (!material) return Failure{fmt::format("{}: {}", fileName, material.Reason())};
     return material;
 }
 

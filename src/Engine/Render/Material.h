@@ -13,7 +13,11 @@ public:
     static MaterialPtr Create(ShaderPtr shader, std::string name = "");
     /// A new material from the packaged "materials/<name>.json": {"shader": name, "properties": {name: value}},
     /// where a value is a number, an array of numbers (gamma space for a colour) or a packaged PNG's path.
+    /// Any other key, or a property that the shader lacks or that does not read as its type, fails with the file's
+    /// name and the reason.
     static Result<MaterialPtr> Read(std::string_view name);
+    /// As `Read`, from a file's text; the file's name is for the failure.
+    static Result<MaterialPtr> FromText(std::string_view fileName, std::string_view text);
     /// As `Read`, but a failure is logged and gives null.
     static MaterialPtr Load(std::string_view name);
 

@@ -6,6 +6,7 @@
 #include "Engine/Render/Material.h"
 #include "Scenes/Stage.h"
 #include "Support/EngineTest.h"
+#include "Support/GroundTest.h"
 
 namespace Quillmarsh::Testing {
 namespace {
@@ -116,6 +117,72 @@ TEST_F(Pebbles, ATakenOrExcludedPebbleIsGoneUntilItIsGivenBack)
     find.Destroy();
     Step();
     EXPECT_TRUE(Drawn(pebble));
+}
+
+/// Shingle all over the endless beach's baked tiles, seen along the shore out past the scatter's reach, with nothing
+/// else before a green background.
+class EndlessPebbles : public GroundTest {
+protected:
+    EndlessPebbles()
+    {
+        scatter = &Scene::Create("Pebbles").Add<PebbleScatter>();
+        scatter->scatter = Shader::Find("Hidden/Quillmarsh/Beach/PebbleScatter");
+        scatter->material = Material::Load("Pebble");
+        scatter->meshes = PebbleMeshSet::Make();
+        scatter->tiles = tiles;
+        scatter->beach = tiles->beach;
+        scatter->radius = 4;
+        scatter->leastCover = 1;
+        scatter->pickTolerance = 0;
+
+        const Vec2 feet = Shore(40, 3);
+        BakeAt(feet);
+        camera->background = Color{0, 1, 0};
+        camera->fieldOfView = 30;
+        const Vec3 along = AtHeight(BeachFunction::Along, 0);
+        camera->Object().SetPose(AtHeight(feet, Height(feet) + 0.7f), LookRotation(along - 0.3f * Up));
+    }
+
+    float Height(Vec2 p) const { return BeachFunction::Height(tiles->beach, p); }
+
+    /// Where a ray first meets the ground, to a centimetre; none within 30 m.
+    std::optional<Vec3> GroundHit(const Ray& ray) const
+    {
+        for (float t = 0; t < 30; t += 0.01f)
+            if (const Vec3 p = ray.At(t); p.y <= Height(Flat(p))) return p;
+        return std::nullopt;
+    }
+
+    PebbleScatter* scatter = nullptr;
+};
+
+TEST_F(EndlessPebbles, APickFindsOnlyWhatIsDrawnAlsoWhereThePebblesSinkAway)
+{
+    Step();
+    const Image picture = app->Capture();
+    const auto covered = [&](Vec2 pixel) { return picture.At(ToInt(pixel.x), ToInt(pixel.y))[1] < 128; };
+    std::array<int, 2> tried{};
+    int beyondReach = 0;
+    for (int i = 0; i < 150; ++i) {
+        const Vec2 pixel(20 + i * 37 % 280, 10 + i * 53 % 160);
+        const Ray ray = camera->ScreenRay(pixel);
+        const std::optional<Vec3> hit = GroundHit(ray);
+        const bool drawn = covered(pixel);
+        const auto likeTheMiddle = [&](Vec2 step) { return covered(pixel + step) == drawn; };
+        if (!hit || !std::ranges::all_of(std::array<Vec2, 4>{{{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}}, likeTheMiddle))
+            continue;
+
+        std::optional<std::optional<Picked>> answer;
+        ASSERT_TRUE(scatter->Pick(ray, *hit, [&](auto picked) { answer = picked; }));
+        ASSERT_TRUE(WaitUntil([&] { return answer.has_value(); }));
+        const std::optional<Picked>& picked = *answer;
+        EXPECT_EQ(picked.has_value(), drawn) << pixel.x << ", " << pixel.y;
+        if (picked) EXPECT_NEAR(picked->centre.y, Height(Flat(picked->centre)), 1.2f * picked->halfSize.y);
+        ++tried[drawn];
+        beyondReach += length(Flat(*hit - camera->Object().Position())) > scatter->radius ? 1 : 0;
+    }
+    EXPECT_GE(std::min(tried[0], tried[1]), 5);
+    EXPECT_GE(beyondReach, 5);
 }
 
 }  // namespace

@@ -169,6 +169,20 @@ TEST_F(FindsTest, AHeldFindIsCentredAndAsLargeWhateverTheZoomWas)
     EXPECT_TRUE(Near(walker->Camera()->WorldToViewport(find.TapCentre()), unzoomed, 0.01f));
 }
 
+TEST_F(FindsTest, TheLookSaysHowFarTheViewTiltsDownToExamine)
+{
+    DemoFind& find = Approach();
+    for (const float pitch : {30.0f, 65.0f}) {
+        finds->applier->profile->examinePitch = pitch;
+        Hold(find);
+        Step();
+        EXPECT_NEAR((walker->head->Rotation() * Forward).y, -std::sin(pitch * Deg2Rad), 1e-3f) << pitch;
+        EXPECT_TRUE(Near(Vec2(walker->Camera()->WorldToViewport(find.TapCentre())), Vec2(0.5f), 0.01f)) << pitch;
+        finds->PutBack();
+        ASSERT_TRUE(WaitUntilIdle());
+    }
+}
+
 TEST_F(FindsTest, QuittingDuringTheFlightStillKeepsTheFindOnce)
 {
     finds->CollectionOnScreen = [] { return Vec2(700, 30); };

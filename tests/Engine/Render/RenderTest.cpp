@@ -296,6 +296,37 @@ TEST_F(Shaders, AllPackagedShadersCompileAndAllMaterialsRead)
     }
 }
 
+TEST_F(Shaders, AMaterialFileIsReadStrictly)
+{
+    const MaterialPtr read =
+        *Material::FromText("Good.json", R"({"shader": "Quillmarsh/Beach/Rock", "properties": {"_Rust": [1, 0, 0]}})");
+    EXPECT_TRUE(Near(read->GetVector("_Rust"), Vec4(1, 0, 0, 1)));
+    EXPECT_TRUE(Material::FromText("Plain.json", R"({"shader": "Quillmarsh/Beach/Rock"})"));
+
+    const struct {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {R"({"shader": "Quillmarsh/Beach/Rock", "propertes": {"_Rust": [1, 0, 0]}})",
+         "\"propertes\" is not a known key"},
+        {R"({"properties": {}})", "it names no shader"},
+        {R"({"shader": 3})", "it names no shader"},
+        {R"(["Quillmarsh/Beach/Rock"])", "not a JSON object"},
+        {R"({"shader": "Quillmarsh/Nowhere"})", "there is no shader \"Quillmarsh/Nowhere\""},
+        {R"({"shader": "Quillmarsh/Beach/Rock", "properties": [1]})", "\"properties\" has a value of the wrong kind"},
+        {R"({"shader": "Quillmarsh/Beach/Rock", "properties": {"_Rusty": [1, 0, 0]}})",
+         "the shader has no property \"_Rusty\""},
+        {R"({"shader": "Quillmarsh/Beach/Rock", "properties": {"_Rust": "red"}})",
+         "\"_Rust\" does not read as a color"},
+        {R"({"shader": "Quillmarsh/Beach/Rock", "properties": {"_Face": 1}})",
+         "\"_Face\" does not read as a sampler2D"},
+        {R"({"shader": "Quillmarsh/Beach/Rock", "properties": {"_Face": "maps/none.png"}})",
+         "\"_Face\" does not read as a sampler2D"},
+    };
+    for (const auto& [text, reason] : cases)
+        EXPECT_EQ(Material::FromText("Bad.json", text).Reason(), std::string("Bad.json: ") + reason) << text;
+}
+
 TEST_F(Shaders, AMistakeIsReportedWithItsFileAndLine)
 {
     const std::string header = "#pragma shader \"Bad\"\n#pragma pass Only\n#include \"Engine/FullScreen.glsl\"\n";
