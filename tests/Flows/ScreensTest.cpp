@@ -1,5 +1,4 @@
 #include "Screens.h"
-#include "Beach/Model/WorldClock.h"
 #include "Demo/Collection/PlayerCollection.h"
 #include "Demo/Display/CornellBox.h"
 #include "Demo/Display/DemoShelf.h"
@@ -67,18 +66,6 @@ TEST_F(Screens, TheStartCardHoldsTheBeachUntilItHasFadedAndTheHintComesOnce)
     EXPECT_THAT(VisibleTexts(), Contains(FirstHint));
     game.Wait(7.5);
     EXPECT_THAT(VisibleTexts(), Not(Contains(FirstHint)));
-}
-
-TEST_F(Screens, TheTideWordsFollowAJumpOfTheClockAtOnce)
-{
-    using Beach::WorldClock::DayLength;
-    StartWalk();
-    const std::pair<float, const char*> cases[] = {
-        {18.75f, "the tide is coming in"}, {0.25f, "high water"}, {6, "low water"}, {3, "the tide is going out"}};
-    for (const auto& [hour, words] : cases) {
-        game.SetClock(Beach::WorldClock::Epoch + DayLength * 3 + DayLength * hour / 24);
-        EXPECT_THAT(VisibleTexts(), Contains(words)) << hour;
-    }
 }
 
 TEST_F(Screens, TheHoldPanelNamesAFindAndKeepingItIsCounted)

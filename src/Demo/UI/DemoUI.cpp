@@ -57,7 +57,7 @@ void DemoUI::Start()
 
 void DemoUI::Update()
 {
-    UpdateTides();
+    if (Time::Unscaled() >= _nextTide) UpdateTides();
     UpdateBox();
 }
 

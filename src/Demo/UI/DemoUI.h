@@ -79,7 +79,7 @@ private:
     Ref<FadeGroup> _shelfButton;
     Ref<FadeGroup> _hint;
     bool _hintShown = false;  ///< Or dismissed unseen.
-    float _nextWhere = 0;
+    float _nextTide = 0;
 
     // Hold
     void BuildHoldPanel(const UiRect& full, const UiRect& safe);

@@ -18,7 +18,7 @@ using namespace Palette;
 constexpr Vec2 FirstLine{36, -28};
 constexpr Vec2 SecondLine{36, -54};
 constexpr float AppearSeconds = 0.6f;
-constexpr float WhereSeconds = 10;  ///< Between updates of the distance along the shore on the start card.
+constexpr float TideWordsSeconds = 10;
 /// The hint waits this long, and then stays as long.
 constexpr float HintSeconds = 6;
 
@@ -66,12 +66,8 @@ void DemoUI::ShowCollectionCount()
 
 void DemoUI::UpdateTides()
 {
-    // Every frame, so that the words follow the water at once when the clock jumps.
-    const std::string_view words = Wording::Tide(Beach::WorldClock::TidePhase(), Beach::WorldClock::TideRising());
-    if (_tide->text != words) _tide->text = _startTides->text = words;
-
-    if (Time::Unscaled() < _nextWhere) return;
-    _nextWhere = Time::Unscaled() + WhereSeconds;
+    _nextTide = Time::Unscaled() + TideWordsSeconds;
+    _tide->text = _startTides->text = Wording::Tide(Beach::WorldClock::TidePhase(), Beach::WorldClock::TideRising());
     if (finds && finds->player && finds->Endless()) {
         const float along = PlayerStart::AlongShore(finds->player->Feet());
         _startWhere->text = fmt::format("{} m along the shore", FloorToInt(std::abs(along) + 0.5f));
