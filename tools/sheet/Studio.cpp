@@ -1,7 +1,6 @@
 #include "Studio.h"
 
 #include "Engine/Animation/Animator.h"
-#include <functional>
 #include "Engine/Core/Log.h"
 #include "Engine/Gltf/GltfImport.h"
 #include "Engine/Render/Material.h"
@@ -14,6 +13,7 @@
 #include "LookDev/Objects/FindMaterialGenerator.h"
 #include "LookDev/Objects/LookDevObjectMaterials.h"
 #include "LookDev/Objects/LookDevObjectSeating.h"
+#include <functional>
 
 namespace Quillmarsh::Sheet {
 namespace {
