@@ -5,6 +5,7 @@
 #include "Engine/Sound/AudioClip.h"
 #include "Engine/Sound/Synthesizer.h"
 #include "Fetch.h"
+#include "Meet.h"
 #include "State.h"
 
 #include <charconv>
@@ -93,6 +94,12 @@ void Stand(Call& call)
     Require(call.game.Stand(s, up, yaw, pitch));
 }
 
+void MeetAnimal(Call& call)
+{
+    const std::string kind = call.Word();
+    Require(Meet(call.game, kind, call.Number<float>(0.2f, 100)));
+}
+
 void Weather(Call& call)
 {
     const std::string name = call.Word();
@@ -132,6 +139,7 @@ constexpr Command Commands[] = {
     {"type", When::AfterStart, [](Call& c) { c.game.Type(c.Text()); }},
     {"press", When::AfterStart, [](Call& c) { Require(c.game.Press(c.Text())); }},
     {"stand", When::AfterStart, Stand},
+    {"meet", When::AfterStart, MeetAnimal},
     {"fetch", When::AfterStart, [](Call& c) { Require(Fetch(c.game, c.Word())); }},
     {"keep", When::AfterStart, [](Call& c) { Require(Beachcomber(c.game).KeepNext()); }},
     {"shot", When::AfterStart, [](Call& c) { Require(c.game.Shot(c.Text())); }},

@@ -1,4 +1,5 @@
-// Renders models to a contact sheet, in the game's own shader, row by row in the order given.
+// Renders models to a contact sheet, in the game's own shader, row by row in the order given. With --clip, each row is
+// instead one animal's clip as a strip of moments, the last of which is just before the loop comes round to the first.
 
 #include "Engine/Core/Log.h"
 #include "Studio.h"
@@ -7,13 +8,17 @@ namespace Quillmarsh::Sheet {
 namespace {
 
 constexpr std::string_view Usage =
-    "usage: quillmarsh-sheet [--cell PIXELS] [--columns N] [--sides N] SHEET.png MODEL.glb...";
+    "usage: quillmarsh-sheet [--cell PIXELS] [--columns N] [--sides N] SHEET.png MODEL.glb...\n"
+    "       quillmarsh-sheet [--cell PIXELS] --clip NAME [--under NAME] [--frames N] STRIP.png ANIMAL.glb...";
 constexpr int Oversampling = 2;
 
 struct Order {
     int cell = 300;
     int columns = 6;
     int sides = 2;
+    int frames = 8;
+    std::string clip;         ///< None for the sheet.
+    std::string under;        ///< A clip whose start is beneath `clip`.
     std::vector<Path> files;  ///< The sheet, then the models.
 };
 
@@ -22,9 +27,15 @@ Result<Order> ReadOrder(std::span<char*> arguments)
     Order order;
     for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
         const std::string_view word = *argument;
+        if (word == "--clip" || word == "--under") {
+            if (++argument == arguments.end()) return Failure{std::string(Usage)};
+            (word == "--clip" ? order.clip : order.under) = *argument;
+            continue;
+        }
         int* number = word == "--cell"      ? &order.cell
                       : word == "--columns" ? &order.columns
                       : word == "--sides"   ? &order.sides
+                      : word == "--frames"  ? &order.frames
                                             : nullptr;
         if (!number) {
             order.files.emplace_back(word);
@@ -53,6 +64,19 @@ void Paste(const Image& picture, Image& sheet, Int2 corner)
             }
 }
 
+Result<> MakeStrips(Studio& studio, const Order& order, std::span<const Path> animals)
+{
+    const int columns = order.frames + 1, rows = static_cast<int>(animals.size());
+    Image sheet(columns * order.cell, rows * order.cell);
+    for (int row = 0; row < rows; ++row) {
+        const auto pictures = studio.Film(animals[row], order.clip, order.under, order.frames);
+        if (!pictures) return Failure{animals[row].string() + ": " + pictures.Reason()};
+        for (int column = 0; const Image& picture : *pictures)
+            Paste(picture, sheet, Int2(column++, rows - 1 - row) * order.cell);
+    }
+    return SavePng(order.files[0], sheet);
+}
+
 Result<> MakeSheet(const Order& order)
 {
     auto application = Application::Open({.size = Int2(order.cell * Oversampling), .offscreen = true});
@@ -60,6 +84,7 @@ Result<> MakeSheet(const Order& order)
     Studio studio(**application);
 
     const auto models = std::span(order.files).subspan(1);
+    if (!order.clip.empty()) return MakeStrips(studio, order, models);
     const int cells = static_cast<int>(models.size()) * order.sides, columns = std::min(order.columns, cells);
     const int rows = (cells + columns - 1) / columns;
     Image sheet(columns * order.cell, rows * order.cell);

@@ -49,6 +49,21 @@ TEST(GullGroup, EveryFlushedGullLandsAgainOnTheSand)
     }
 }
 
+TEST(GullGroup, EachGullsHomeLiesOnTheGroundUnderItNotAtTheGroupsHeight)
+{
+    int homesOffTheCentresHeight = 0;
+    for (const float hour : {12.0f, 19.0f, 22.0f}) {
+        for (int cell = -8; cell < 8; ++cell) {
+            const GullGroup group = GullGroup::Make(TheBeach, EveryCell, cell, GullActivity::ByHour(hour));
+            for (const GullMind& gull : group.gulls) {
+                EXPECT_EQ(gull.home.y, Height(TheBeach, Flat(gull.home))) << hour << " h, cell " << cell;
+                homesOffTheCentresHeight += std::abs(gull.home.y - group.centre.y) > 0.01f;
+            }
+        }
+    }
+    EXPECT_GT(homesOffTheCentresHeight, 20) << "the beach slopes under a group";
+}
+
 TEST(GullGroup, KeepsCirclingWhileTheWalkerStays)
 {
     GullGroup group = GullGroup::Make(TheBeach, EveryCell, 1, GullActivity::ByHour(12));

@@ -186,6 +186,27 @@ TEST_F(Rendering, ShadowsFallInBothCascadesKilometresFromTheOrigin)
     }
 }
 
+TEST_F(Rendering, ASkinnedCastersShadowFallsWhereItsJointsPutItNotWhereItsObjectIs)
+{
+    camera.Object().SetPose(2.0f * Up, Euler(25, 0, 0));
+    SceneObject& sun = Scene::Create("Sun");
+    sun.SetRotation(LookRotation({1, -1, 0}));
+    sun.Add<DirectionalLight>();
+    Place(Mesh::Quad(), Paint(Colors::White), Vec3(0)).SetLocal(Vec3(0), Euler(90, 0, 0), Vec3(100));
+
+    MeshData cube = MeshData::Cube();
+    cube.joints.assign(cube.positions.size(), {0, 0, 0, 0});
+    cube.weights.assign(cube.positions.size(), {1, 0, 0, 0});
+    const Vec3 spot = 3.0f * Forward, rest = spot + 3.0f * Right;
+    SceneObject& caster = Place(Mesh::Create("Skinned", cube), Paint(Red), rest + Vec3(-40, 40, 0));
+    SceneObject& joint = caster.AddChild("Joint");
+    caster.Get<MeshRenderer>()->skin = {{joint}, {Mat4(1)}};
+    joint.SetPosition(spot + Vec3(-40, 40, 0));
+
+    EXPECT_TRUE(Near(Seen(spot), Vec3(0)));
+    EXPECT_TRUE(Near(Seen(rest), Vec3(1)));
+}
+
 TEST_F(Rendering, AClonedSkinFollowsItsOwnJoints)
 {
     MeshData quad = MeshData::Quad();
