@@ -31,9 +31,13 @@ struct Lines {
     std::regex Pattern() const
     {
         const std::pair<const char*, const char*> rules[] = {
-            {R"([|.()])", R"(\$&)"}, {R"(\{(.*?);(.*?)\})", "(?:$1|$2)"},
-            {R"(\*)", "[^|]+"},      {R"(\.dd\b)", R"(.\d\d)"},
-            {R"(\.d\b)", R"(.\d)"},  {R"(\bN\b)", R"(\d+)"}, {R"(\bG\b)", R"((\d+\.\d\d))"},
+            {R"([|.()])", R"(\$&)"},
+            {R"(\{(.*?);(.*?)\})", "(?:$1|$2)"},
+            {R"(\*)", "[^|]+"},
+            {R"(\.dd\b)", R"(.\d\d)"},
+            {R"(\.d\b)", R"(.\d)"},
+            {R"(\bN\b)", R"(\d+)"},
+            {R"(\bG\b)", R"((\d+\.\d\d))"},
         };
         std::string pattern = form;
         for (const auto& [from, to] : rules)
@@ -75,7 +79,8 @@ protected:
     /// No GPU time in it may be longer than the whole test has taken, as one counted from no start would be.
     void ExpectReport(const std::vector<Lines>& expected) const
     {
-        const double ranMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _began).count();
+        const double ranMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _began).count();
         std::istringstream report(ReportText());
         std::string line;
         std::smatch match;
