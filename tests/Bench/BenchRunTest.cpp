@@ -12,6 +12,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <regex>
 #include <sstream>
 
@@ -22,7 +23,7 @@ using namespace Bench;
 using namespace testing;
 
 /// Lines of the report that follow one another and have the same form. In it, N is a whole number, N.d has one
-/// decimal and N.dd two, * is any text, and {a;b} either.
+/// decimal and N.dd two, G is a GPU time in milliseconds with two decimals, * is any text, and {a;b} either.
 struct Lines {
     std::string form;
     int count = 1;
@@ -30,9 +31,13 @@ struct Lines {
     std::regex Pattern() const
     {
         const std::pair<const char*, const char*> rules[] = {
-            {R"([|.()])", R"(\$&)"}, {R"(\{(.*?);(.*?)\})", "($1|$2)"},
-            {R"(\*)", "[^|]+"},      {R"(\.dd\b)", R"(.\d\d)"},
-            {R"(\.d\b)", R"(.\d)"},  {R"(\bN\b)", R"(\d+)"},
+            {R"([|.()])", R"(\$&)"},
+            {R"(\{(.*?);(.*?)\})", "(?:$1|$2)"},
+            {R"(\*)", "[^|]+"},
+            {R"(\.dd\b)", R"(.\d\d)"},
+            {R"(\.d\b)", R"(.\d)"},
+            {R"(\bN\b)", R"(\d+)"},
+            {R"(\bG\b)", R"((\d+\.\d\d))"},
         };
         std::string pattern = form;
         for (const auto& [from, to] : rules)
@@ -71,17 +76,27 @@ protected:
     static std::string Status() { return Scene::First<DebugLabel>()->status; }
     std::string ReportText() const { return *Files::ReadText(data / "lookdev_bench.md"); }
 
+    /// No GPU time in it may be longer than the whole test has taken, as one counted from no start would be.
     void ExpectReport(const std::vector<Lines>& expected) const
     {
+        const double ranMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _began).count();
         std::istringstream report(ReportText());
         std::string line;
+        std::smatch match;
         for (const Lines& lines : expected)
-            for (int i = 0; i < lines.count; ++i)
-                ASSERT_TRUE(std::getline(report, line) && std::regex_match(line, lines.Pattern()))
+            for (int i = 0; i < lines.count; ++i) {
+                ASSERT_TRUE(std::getline(report, line) && std::regex_match(line, match, lines.Pattern()))
                     << line << "\nis not\n"
                     << lines.form;
+                for (std::size_t gpu = 1; gpu < match.size(); ++gpu)
+                    EXPECT_LE(std::stod(match[gpu].str()), ranMs) << line;
+            }
         EXPECT_FALSE(std::getline(report, line)) << line;
     }
+
+private:
+    std::chrono::steady_clock::time_point _began = std::chrono::steady_clock::now();
 };
 
 TEST_F(BenchRun, AllFourBenchesWriteOneReportAndTapsThenStepThroughTheShots)
@@ -100,9 +115,9 @@ TEST_F(BenchRun, AllFourBenchesWriteOneReportAndTapsThenStepThroughTheShots)
         {""},
         {"| Scene | Profile | Shot | Variant | GPU ms | CPU ms | fps |"},
         {"|---|---|---|---|---|---|---|"},
-        {"| LookDev_T1 | morning | gameplay | all on | N.dd | N.dd | N |"},
-        {"| LookDev_T1 | morning | gameplay | * | N.dd | N.dd | N |", 12},
-        {"| LookDev_T1 | * | {look-up;gameplay} | all on | N.dd | N.dd | N |", 5},
+        {"| LookDev_T1 | morning | gameplay | all on | G | N.dd | N |"},
+        {"| LookDev_T1 | morning | gameplay | * | G | N.dd | N |", 12},
+        {"| LookDev_T1 | * | {look-up;gameplay} | all on | G | N.dd | N |", 5},
         {""},
         {"## Object asset tiers (*)"},
         {""},
@@ -116,7 +131,7 @@ TEST_F(BenchRun, AllFourBenchesWriteOneReportAndTapsThenStepThroughTheShots)
         {""},
         {"| Variant | Pebbles drawn | GPU ms | CPU ms | Worst frame ms | fps |"},
         {"|---|---|---|---|---|---|"},
-        {"| * | {(baked);N} | N.dd | N.dd | N.d | N |", 10},
+        {"| * | {(baked);N} | G | N.dd | N.d | N |", 10},
         {""},
         {"## Endless beach: runtime ground tiles (prototype scene)"},
         {""},
@@ -125,8 +140,8 @@ TEST_F(BenchRun, AllFourBenchesWriteOneReportAndTapsThenStepThroughTheShots)
         {"| Run | GPU ms | CPU ms | Frame ms p99 | Worst frame ms | Tile bakes | Bake-frame ms (median / worst) "
          "| fps |"},
         {"|---|---|---|---|---|---|---|---|"},
-        {"| T1 (fixed baked patch), gameplay | N.dd | N.dd | N.d | N.d | - | - | N |"},
-        {"| * | N.dd | N.dd | N.d | N.d | {-;N} | {-;N.d / N.d} | N |", 15},
+        {"| T1 (fixed baked patch), gameplay | G | N.dd | N.d | N.d | - | - | N |"},
+        {"| * | G | N.dd | N.d | N.d | {-;N} | {-;N.d / N.d} | N |", 15},
         {""},
         {"Done."},
     });

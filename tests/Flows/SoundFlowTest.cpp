@@ -1,3 +1,4 @@
+#include "Allocations.h"
 #include "Demo/Sound/DemoAmbience.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Sound/SoundOutput.h"
@@ -58,6 +59,30 @@ TEST_F(SoundFlow, AClickIsHeardAndAnAbsurdLevelIsSurvivedAndToldOnce)
 
     Demo::DemoAmbience::Click(0.8f);
     EXPECT_GT(LevelDb(game.Listen(0.1), LeftEar), -40);
+}
+
+TEST_F(SoundFlow, TheAudioCallbackAllocatesNothingWhereTheShoreIsBusiest)
+{
+    if (!AllocationsCounted()) GTEST_SKIP() << "this build cannot count allocations";
+    game.SetWeather(WeatherKind::Storm);
+    StartWalk();
+    ASSERT_TRUE(game.Stand(500, -4, 110, 10));
+
+    // Each frame's sound is rendered here, and the frame's own share, which would skip as much again, taken back.
+    constexpr int Warm = 60;
+    constexpr int Frames = 12 * 60;
+    std::array<float, 2 * OutputSampleRate / 60> frame{};
+    SoundOutput& output = SoundOutput::Current();
+    std::int64_t allocations = 0;
+    for (int step = 0; step < Warm + Frames; ++step) {
+        const std::int64_t before = s_allocations;
+        output.mixer.Render(frame);
+        if (step >= Warm) allocations += s_allocations - before;
+        output.Advance(-Drive::GameDriver::StepSeconds);
+        game.Step();
+    }
+    EXPECT_EQ(allocations, 0);
+    EXPECT_GT(LevelDb(frame, LeftEar), -50) << "the storm was heard";
 }
 
 // ThreadSanitizer is the judge of this one.

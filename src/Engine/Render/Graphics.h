@@ -54,8 +54,8 @@ struct FrameStats {
 
 /// Milliseconds of the latest frame that has been measured; 0 where the driver cannot tell.
 struct FrameTiming {
-    double cpuMs = 0;
-    double gpuMs = 0;
+    double cpuMs = 0;  ///< The whole frame.
+    double gpuMs = 0;  ///< Only what it drew.
 };
 
 /// The door to the renderer for everything that is not a `MeshRenderer`.

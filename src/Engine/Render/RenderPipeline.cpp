@@ -102,6 +102,7 @@ RenderPipeline::~RenderPipeline() = default;
 
 void RenderPipeline::DrawFrame()
 {
+    timer.BeginDrawing();
     Gl::Counting().draws = 0;
     Gl::Counting().triangles = 0;
     DrawList::ForgetVisibility();
@@ -112,6 +113,7 @@ void RenderPipeline::DrawFrame()
     overlay();
     _parts->targets.EndFrame();
     stats = Gl::Counting();
+    timer.EndDrawing(stats.draws > 0);
 }
 
 void RenderPipeline::RunHooks()

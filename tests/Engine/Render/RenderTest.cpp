@@ -1,5 +1,7 @@
 #include "Engine/Platform/Folders.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/FrameTimer.h"
+#include "Engine/Render/Gl.h"
 #include "Engine/Render/GpuBuffer.h"
 #include "Engine/Render/Graphics.h"
 #include "Engine/Render/Lighting.h"
@@ -155,6 +157,47 @@ TEST_F(Rendering, DrawsEqualThingsAsOneAndUnseenOnesNotAtAll)
     EXPECT_EQ(Graphics::Stats().draws - empty.draws, 1);
     EXPECT_EQ(Graphics::Stats().triangles - empty.triangles, 10);
     EXPECT_FALSE(behind.Get<MeshRenderer>()->Visible());
+}
+
+TEST_F(Rendering, TheGpuTimeIsOnlyOfFramesThatDrewAndNeverLongerThanTheyTook)
+{
+    if (!epoxy_has_gl_extension("GL_EXT_disjoint_timer_query")) GTEST_SKIP() << "the driver keeps no GPU time";
+    Graphics::Timing();
+    camera.SetEnabled(false);
+    for (int frame = 0; frame < 8; ++frame)
+        Draw();
+    EXPECT_EQ(Graphics::Timing().gpuMs, 0) << "with nothing drawn";
+
+    camera.SetEnabled(true);
+    Place(Mesh::Cube(), Paint(Red), {0, 0, 5});
+    const auto began = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < 8; ++frame) {
+        Draw();
+        Step(3);
+    }
+    const double took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+    EXPECT_GT(Graphics::Timing().gpuMs, 0);
+    EXPECT_LT(Graphics::Timing().gpuMs, took / 8);
+}
+
+TEST(FrameTimes, AGpuAnswerIsBelievedOnlyAfterADrawAndWithinTheTimeItCouldHaveTaken)
+{
+    using namespace std::chrono_literals;
+    const struct {
+        std::uint64_t nanoseconds;
+        bool drew;
+        std::chrono::nanoseconds waited;
+        std::optional<double> ms;
+    } cases[] = {
+        {4'500'000, true, 20ms, 4.5},
+        {20'000'000, true, 20ms, 20.0},
+        {4'500'000, false, 20ms, std::nullopt},
+        {754'220'500'000'000, true, 20ms, std::nullopt},  // counted from no start: the machine's uptime
+        {20'000'001, true, 20ms, std::nullopt},
+        {0, true, 20ms, std::nullopt},
+    };
+    for (const auto& [nanoseconds, drew, waited, ms] : cases)
+        EXPECT_EQ(FrameTimer::GpuMs(nanoseconds, drew, waited), ms) << nanoseconds << (drew ? " drawn" : " undrawn");
 }
 
 TEST_F(Rendering, BlendsTransparentThingsFarToNearInLinearLight)

@@ -3,6 +3,8 @@
 #include "Support/EngineTest.h"
 #include "Support/Listening.h"
 
+#include <thread>
+
 namespace Quillmarsh::Testing {
 namespace {
 
@@ -111,6 +113,28 @@ TEST_F(Mixing, WithoutADeviceItSaysSoOnceAndClipsStillEnd)
     source.Play(9);
     Wait(1.1f);
     EXPECT_FALSE(source.Playing());
+    EXPECT_EQ(log.Complaints().size(), 1u);
+}
+
+TEST_F(Mixing, WhenTheDeviceIsUnpluggedItSaysSoOnceAndClipsStillEnd)
+{
+    // A device that writes to a full disk gives up at its first buffer, as one pulled out does.
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", "/dev/full", 1);
+    SoundOutput::Current().Connect();
+    if (!SoundOutput::Current().Connected()) GTEST_SKIP() << "this SDL has no disk driver";
+    source.Play(9);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (SoundOutput::Current().Connected() && std::chrono::steady_clock::now() < giveUp) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_FALSE(SoundOutput::Current().Connected());
+    EXPECT_TRUE(source.Playing());
+
+    Wait(1.1f);
+    EXPECT_FALSE(source.Playing());
+    EXPECT_EQ(log.Count("[Sound] the audio device is gone"), 1);
     EXPECT_EQ(log.Complaints().size(), 1u);
 }
 
