@@ -43,7 +43,8 @@ void LoadFind(benchmark::State& state, const char* tier)
     const bool inHand = std::string_view(tier) == "examine";
     const ShaderPtr shader = Shader::Find(LookDev::LookDevObjectMaterials::ShaderName);
     const auto worstFrameOf = [&](const Path& file) {
-        const Demo::FindModel::Look look{.shader = shader, .type = LookDev::LookDevObjectSeating::TypeOf(file.stem().string())};
+        const Demo::FindModel::Look look{.shader = shader,
+                                         .type = LookDev::LookDevObjectSeating::TypeOf(file.stem().string())};
         GltfImport import(std::make_unique<LookDev::FindMaterialGenerator>(shader, look.type));
         SceneObject& find = Scene::Create(file.stem().string());
         find.SetActive(inHand);  // one on the sand is hidden until it is seated

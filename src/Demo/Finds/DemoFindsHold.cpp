@@ -10,7 +10,6 @@
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Scene/Scene.h"
 #include "LookDev/Objects/LookDevHold.h"
-#include "LookDev/Objects/LookDevObjectMaterials.h"
 #include "LookDev/Objects/LookDevObjectSeating.h"
 
 namespace Quillmarsh::Demo {
@@ -121,8 +120,8 @@ Routine DemoFinds::SwapToExamine(Ref<DemoFind> find)
     if (!import->Succeeded() || !WantsExamineModel(find)) co_return;
 
     find->examineImport = import;
-    find->examineChild = FindModel::Build(*import, find->Object(), "examine", LookOf(*find), FarBelowAnything,
-                                          find->materials);
+    find->examineChild =
+        FindModel::Build(*import, find->Object(), "examine", LookOf(*find), FarBelowAnything, find->materials);
     MarkHeld(*find);
     find->beachChild->SetActive(false);
 }

@@ -8,11 +8,8 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Gltf/GltfImport.h"
 #include "Engine/Render/Material.h"
-#include "Engine/Render/MeshRenderer.h"
 #include "Engine/Scene/Scene.h"
-#include "LookDev/Objects/BeachObjectSeating.h"
 #include "LookDev/Objects/FindMaterialGenerator.h"
-#include "LookDev/Objects/LookDevObjectMaterials.h"
 #include "LookDev/Objects/LookDevObjectSeating.h"
 
 namespace Quillmarsh::Demo {
@@ -73,8 +70,8 @@ Routine DemoFinds::Spawn(SpawnOrder order)
     }
 
     find->beachImport = import;
-    find->beachChild = FindModel::Build(*import, find->Object(), "beach", LookOf(*find), order.spot.position.y,
-                                        find->materials);
+    find->beachChild =
+        FindModel::Build(*import, find->Object(), "beach", LookOf(*find), order.spot.position.y, find->materials);
     Seat(*find, order.spot);
 
     // Whatever is neither dealt nor shared appears before the walker's eyes, and so does it gently.

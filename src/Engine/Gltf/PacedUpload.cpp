@@ -54,7 +54,8 @@ struct Spares {
 
     std::unique_ptr<Texture> Take(const TextureDesc& desc)
     {
-        const auto found = std::ranges::find_if(textures, [&](const auto& spare) { return Alike(spare->Desc(), desc); });
+        const auto found =
+            std::ranges::find_if(textures, [&](const auto& spare) { return Alike(spare->Desc(), desc); });
         if (found == textures.end()) return nullptr;
         std::unique_ptr<Texture> taken = std::move(*found);
         textures.erase(found);
