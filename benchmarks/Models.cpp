@@ -2,10 +2,13 @@
 
 #include "Demo/Display/DemoShelf.h"
 #include "Demo/Finds/FindFiles.h"
+#include "Demo/Finds/FindModel.h"
 #include "Engine/Render/Graphics.h"
+#include "Engine/Render/Shader.h"
 #include "Engine/Scene/Scene.h"
 #include "GameDriver.h"
 #include "LookDev/Objects/FindMaterialGenerator.h"
+#include "LookDev/Objects/LookDevObjectMaterials.h"
 #include "LookDev/Objects/LookDevObjectSeating.h"
 
 #include <benchmark/benchmark.h>
@@ -31,19 +34,36 @@ double HeapMb()
 }
 
 /// Every packaged model of a tier in turn: all the work of a load, and the most of it that falls into one frame.
+/// The frame in which a load ends also puts the model into the scene as the game does, on the sand or in the hand.
 void LoadFind(benchmark::State& state, const char* tier)
 {
     const auto app = Application::Open({.size = {64, 64}, .offscreen = true});
     if (!app) return state.SkipWithError(app.Reason().c_str());
     const std::vector<Path> files = Files::List(Demo::FindFiles::Library() / tier, ".glb");
+    const bool inHand = std::string_view(tier) == "examine";
+    const ShaderPtr shader = Shader::Find(LookDev::LookDevObjectMaterials::ShaderName);
     const auto worstFrameOf = [&](const Path& file) {
-        GltfImport import(std::make_unique<LookDev::FindMaterialGenerator>(nullptr, "shell"));
+        const Demo::FindModel::Look look{.shader = shader,
+                                         .type = LookDev::LookDevObjectSeating::TypeOf(file.stem().string())};
+        GltfImport import(std::make_unique<LookDev::FindMaterialGenerator>(shader, look.type));
+        SceneObject& find = Scene::Create(file.stem().string());
+        find.SetActive(inHand);  // one on the sand is hidden until it is seated
+        std::vector<MaterialPtr> materials;
         double worst = 0;
-        for (Routine load = import.Load(file); !load.Done(); (**app).Step()) {
+        for (Routine load = import.Load(file);; (**app).Step()) {
             const double began = ThreadMs();
-            load.Step();
+            const bool loaded = load.Step();
+            if (loaded && import.Succeeded()) {
+                const SceneObject& model = Demo::FindModel::Build(import, find, tier, look, 0, materials);
+                if (inHand)
+                    Demo::FindModel::Hold(materials, true, look.type, 0.8f);
+                else
+                    Demo::FindModel::Seat(find, model, Vec3(0), Up, 0, look.type, 2);
+            }
             worst = std::max(worst, ThreadMs() - began);
+            if (loaded) break;
         }
+        find.Destroy();
         return worst;
     };
     worstFrameOf(files.front());  // the first also reads the shaders

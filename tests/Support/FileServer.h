@@ -10,7 +10,8 @@ namespace Quillmarsh::Testing {
 ///     /file     the file                   /login    200, with a web page
 ///     /pair     once two have asked        /cut      half of it, then hangs up
 ///     /moved    a redirect to /file        /stall    half of it, then nothing for ever
-///     /to-disk  a redirect to file://      any else  404
+///     /to-disk  a redirect to file://      /unsized  half of it, with no length said, then hangs up
+///     any else  404
 class FileServer {
 public:
     explicit FileServer(const Path& file)

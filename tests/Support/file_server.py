@@ -10,9 +10,10 @@ two_at_once = threading.Barrier(2)
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
-    def reply(self, status, body=b"", length=None, location=None):
+    def reply(self, status, body=b"", length=None, location=None, sized=True):
         self.send_response(status)
-        self.send_header("Content-Length", length or len(body))
+        if sized:
+            self.send_header("Content-Length", length or len(body))
         if location:
             self.send_header("Location", location)
         self.end_headers()
@@ -33,6 +34,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.reply(200, b"<html><body>Welcome to the hotel's network.</body></html>")
             case "/cut":
                 self.reply(200, BODY[: len(BODY) // 2], len(BODY))
+            case "/unsized":
+                # Without a length the closing of the line is the only end there is, so half looks whole.
+                self.reply(200, BODY[: len(BODY) // 2], sized=False)
             case "/stall":
                 self.reply(200, BODY[: len(BODY) // 2], len(BODY))
                 threading.Event().wait()

@@ -2,6 +2,7 @@
 
 #include "Beach/Ground/PebbleScatter.h"
 #include "Demo/Finds/DemoFind.h"
+#include "Demo/Finds/FindModel.h"
 #include "Demo/Finds/FindSettings.h"
 #include "Demo/Shore/ShoreClient.h"
 #include "Demo/Walker/DemoGround.h"
@@ -123,7 +124,7 @@ private:
     Routine Spawn(SpawnOrder order);
     DemoFind& Register(const SpawnOrder& order);
     std::shared_ptr<GltfImport> NewImport(const DemoFind& find) const;
-    void ApplyMaterials(DemoFind& find, SceneObject& child, float groundY) const;
+    FindModel::Look LookOf(const DemoFind& find) const;
     void Seat(DemoFind& find, const Spot& spot);
 
     // Hold

@@ -10,7 +10,6 @@
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Scene/Scene.h"
 #include "LookDev/Objects/LookDevHold.h"
-#include "LookDev/Objects/LookDevObjectMaterials.h"
 #include "LookDev/Objects/LookDevObjectSeating.h"
 
 namespace Quillmarsh::Demo {
@@ -25,8 +24,7 @@ constexpr float FarBelowAnything = -100;  ///< A ground height that keeps contac
 
 void MarkHeld(const DemoFind& find)
 {
-    for (const MaterialPtr& material : find.materials)
-        LookDev::LookDevObjectMaterials::SetHeld(*material, true, find.type, find.wetness);
+    FindModel::Hold(find.materials, true, find.type, find.wetness);
 }
 
 /// A scattered pebble as an object of its own, which looks and lies just the same.
@@ -124,9 +122,8 @@ Routine DemoFinds::SwapToExamine(Ref<DemoFind> find)
     if (!import->Succeeded() || !WantsExamineModel(find)) co_return;
 
     find->examineImport = import;
-    find->examineChild = find->Object().AddChild("examine");
-    import->InstantiateMainScene(*find->examineChild);
-    ApplyMaterials(*find, *find->examineChild, FarBelowAnything);
+    find->examineChild =
+        FindModel::Build(*import, find->Object(), "examine", LookOf(*find), FarBelowAnything, find->materials);
     MarkHeld(*find);
     find->beachChild->SetActive(false);
 }

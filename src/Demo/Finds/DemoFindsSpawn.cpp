@@ -2,16 +2,14 @@
 
 #include "Demo/Finds/DemoFinds.h"
 #include "Demo/Finds/FindFiles.h"
+#include "Demo/Finds/FindModel.h"
 #include "Demo/Finds/GlassShadow.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Gltf/GltfImport.h"
 #include "Engine/Render/Material.h"
-#include "Engine/Render/MeshRenderer.h"
 #include "Engine/Scene/Scene.h"
-#include "LookDev/Objects/BeachObjectSeating.h"
 #include "LookDev/Objects/FindMaterialGenerator.h"
-#include "LookDev/Objects/LookDevObjectMaterials.h"
 #include "LookDev/Objects/LookDevObjectSeating.h"
 
 namespace Quillmarsh::Demo {
@@ -27,14 +25,6 @@ constexpr float BuriedDepth = 0.05f;
 float Wetness(FindZone zone)
 {
     return zone == FindZone::Shallows ? 1 : zone == FindZone::Wet ? 0.8f : 0;
-}
-
-Quat RandomRestRotation(const SceneObject& model)
-{
-    using World::BeachObjectSeating::MaxTilt;
-    const Mesh* mesh = Seating::FirstMesh(model);
-    if (!mesh) return NoRotation;
-    return Seating::RestRotation(*mesh, {Random::Range(-MaxTilt, MaxTilt), Random::Range(-MaxTilt, MaxTilt)});
 }
 
 Routine Emerge(Ref<Transform> find)
@@ -80,9 +70,8 @@ Routine DemoFinds::Spawn(SpawnOrder order)
     }
 
     find->beachImport = import;
-    find->beachChild = find->Object().AddChild("beach");
-    import->InstantiateMainScene(*find->beachChild);
-    ApplyMaterials(*find, *find->beachChild, order.spot.position.y);
+    find->beachChild =
+        FindModel::Build(*import, find->Object(), "beach", LookOf(*find), order.spot.position.y, find->materials);
     Seat(*find, order.spot);
 
     // Whatever is neither dealt nor shared appears before the walker's eyes, and so does it gently.
@@ -122,27 +111,17 @@ std::shared_ptr<GltfImport> DemoFinds::NewImport(const DemoFind& find) const
     return std::make_shared<GltfImport>(std::make_unique<LookDev::FindMaterialGenerator>(objectShader, find.type));
 }
 
-void DemoFinds::ApplyMaterials(DemoFind& find, SceneObject& child, float groundY) const
+FindModel::Look DemoFinds::LookOf(const DemoFind& find) const
 {
-    child.ForEachInChildren<MeshRenderer>([&](MeshRenderer& part) {
-        if (!part.material || (objectShader && part.material->GetShader() != objectShader))
-            part.material = LookDev::LookDevObjectMaterials::Create(part.material, find.type, objectShader);
-        part.material->Set("_GroundY", groundY);
-        part.material->Set("_Rim", rim);
-        find.materials.push_back(part.material);
-    });
+    return {.shader = objectShader, .type = find.type, .rim = rim};
 }
 
 /// Shows the find, beds it into the sand, and makes it tappable.
 void DemoFinds::Seat(DemoFind& find, const Spot& spot)
 {
     SceneObject& object = find.Object();
-    object.SetActive(true);
-    object.SetLocalScale(Vec3(displayScale));
-    const Quat rest = RandomRestRotation(*find.beachChild);
-    const float sink = Random::Range(Seating::SinkRange(find.type));
-    Seating::Seat(object, spot.position, ground->Normal(Flat(spot.position)), spot.yaw, sink, false, rest);
-    World::BeachObjectSeating::FitCollider(object);
+    FindModel::Seat(object, *find.beachChild, spot.position, ground->Normal(Flat(spot.position)), spot.yaw, find.type,
+                    displayScale);
     find.restPos = object.Position();
     find.restRot = object.Rotation();
 

@@ -5,12 +5,13 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Render/Mesh.h"
 
+#include <deque>
+
 namespace Quillmarsh::inline Engine {
 namespace {
 
 constexpr std::size_t BytesPerFrame = 1536 << 10;
 constexpr std::size_t BytesPerStrip = BytesPerFrame / 2;
-constexpr std::size_t BytesPerVertex = 64;
 
 struct Allowance {
     std::int64_t frame = -1;
@@ -27,7 +28,79 @@ struct Allowance {
 
 PerRun<Allowance> s_allowance;
 
+/// A texture smaller than this is quickly made; together the spares hold at most `SpareBytes`, one find in the
+/// hand's worth of uncompressed pictures.
+constexpr std::size_t SmallestSpare = 1 << 20;
+constexpr std::size_t SpareBytes = 24 << 20;
+
+std::size_t StorageBytes(const TextureDesc& desc)
+{
+    std::size_t bytes = 0;
+    for (int mip = 0; mip < desc.mipLevels; ++mip)
+        bytes += Texture::ByteSize(desc.format, std::max(desc.width >> mip, 1), std::max(desc.height >> mip, 1));
+    return bytes * static_cast<std::size_t>(desc.layers);
+}
+
+bool Alike(const TextureDesc& a, const TextureDesc& b)
+{
+    return a.width == b.width && a.height == b.height && a.format == b.format && a.kind == b.kind &&
+           a.layers == b.layers && a.mipLevels == b.mipLevels && a.filter == b.filter && a.wrap == b.wrap &&
+           a.samples == b.samples;
+}
+
+struct Spares {
+    std::deque<std::unique_ptr<Texture>> textures;  ///< The oldest first.
+    std::size_t bytes = 0;
+
+    std::unique_ptr<Texture> Take(const TextureDesc& desc)
+    {
+        const auto found =
+            std::ranges::find_if(textures, [&](const auto& spare) { return Alike(spare->Desc(), desc); });
+        if (found == textures.end()) return nullptr;
+        std::unique_ptr<Texture> taken = std::move(*found);
+        textures.erase(found);
+        bytes -= StorageBytes(taken->Desc());
+        return taken;
+    }
+
+    void Keep(std::unique_ptr<Texture> texture)
+    {
+        const std::size_t size = StorageBytes(texture->Desc());
+        if (size < SmallestSpare || size > SpareBytes) return;
+        bytes += size;
+        textures.push_back(std::move(texture));
+        while (bytes > SpareBytes) {
+            bytes -= StorageBytes(textures.front()->Desc());
+            textures.pop_front();
+        }
+    }
+};
+
+/// Shared with the textures' deleters, which must not keep a texture for a run that has ended.
+PerRun<std::shared_ptr<Spares>> s_spares;
+
+const std::shared_ptr<Spares>& SparesOfRun()
+{
+    std::shared_ptr<Spares>& spares = *s_spares;
+    if (!spares) spares = std::make_shared<Spares>();
+    return spares;
+}
+
+/// One that goes back to the spares when the last model that uses it has gone.
+TexturePtr Shared(std::unique_ptr<Texture> texture)
+{
+    return {texture.release(), [spares = std::weak_ptr(SparesOfRun())](Texture* gone) {
+                std::unique_ptr<Texture> owned(gone);
+                if (const std::shared_ptr<Spares> keeping = spares.lock()) keeping->Keep(std::move(owned));
+            }};
+}
+
 }  // namespace
+
+void PacedUpload::LetSparesGo()
+{
+    *SparesOfRun() = {};
+}
 
 Routine PacedUpload::Claim(std::size_t bytes) const
 {
@@ -39,9 +112,13 @@ Routine PacedUpload::Send(DecodedTexture texture, TexturePtr* into) const
 {
     if (texture.levels.empty()) co_return;
     const TextureDesc& desc = texture.desc;
-    // A driver may clear a new texture, which costs as much as filling it.
-    co_await Claim(texture.levels[0].size());
-    const TexturePtr made = Texture::Create(desc);
+    std::unique_ptr<Texture> spare = SparesOfRun()->Take(desc);
+    if (!spare) {
+        // A driver may clear a new texture, which costs as much as filling it.
+        co_await Claim(texture.levels[0].size());
+        spare = std::make_unique<Texture>(desc);
+    }
+    const TexturePtr made = Shared(std::move(spare));
 
     int mip = 0;
     if (desc.format == TextureFormat::Rgba8 || desc.format == TextureFormat::Srgba8) {
@@ -66,8 +143,11 @@ Routine PacedUpload::Send(DecodedTexture texture, TexturePtr* into) const
 
 Routine PacedUpload::Send(MeshPtr mesh) const
 {
-    co_await Claim(mesh->Data().positions.size() * BytesPerVertex + std::span(mesh->Data().indices).size_bytes());
-    mesh->Upload();
+    const std::vector<std::size_t> pieces = mesh->UploadPieces();
+    for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+        co_await Claim(pieces[piece]);
+        mesh->UploadPiece(piece);
+    }
 }
 
 }  // namespace Quillmarsh::inline Engine

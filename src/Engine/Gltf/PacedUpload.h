@@ -7,13 +7,21 @@ namespace Quillmarsh::inline Engine {
 
 /// Takes a model to the GPU without stalling a frame. All loads share one allowance of bytes per frame, and a large
 /// picture goes in strips. It counts bytes and not time, so a script's frames do not depend on the machine.
+///
+/// Making a large texture costs a driver as much as the system takes to find and clear fresh memory for it, several
+/// milliseconds on a busy machine, and no strip can share that. So the last few large textures of models that have
+/// gone are kept, and a picture of the same size and kind goes into one of them instead.
 class PacedUpload {
 public:
     /// With `atOnce` nothing ever waits.
     explicit PacedUpload(bool atOnce) : _atOnce(atOnce) {}
 
     Routine Send(DecodedTexture texture, TexturePtr* into) const;
+    /// A piece at a time: its vertex lists and its indices.
     Routine Send(MeshPtr mesh) const;
+
+    /// Destroys the large textures that models which have gone left for others of the same size and kind.
+    static void LetSparesGo();
 
 private:
     /// Waits for a frame with room for so many bytes; more than a frame allows gets a frame to itself.

@@ -4,6 +4,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/TaskPool.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Gltf/PacedUpload.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Platform/Input.h"
 #include "Engine/Platform/SoleCopy.h"
@@ -113,6 +114,7 @@ void Application::TidyUp()
     _mostTextures = std::max(_mostTextures, LiveResources.textures);
     if (_mostTextures - LiveResources.textures < Many) return;
     _mostTextures = 0;
+    PacedUpload::LetSparesGo();
     TaskPool::Post(Device::ReturnFreeMemory);
 }
 

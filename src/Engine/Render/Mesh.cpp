@@ -6,17 +6,33 @@
 namespace Quillmarsh::inline Engine {
 namespace {
 
-/// Calls visit(attribute, list, components, type) for each of a mesh's vertex lists.
-void ForEachList(const MeshData& data, auto&& visit)
+/// One vertex list, in the layout that the vertex buffer gives it.
+struct VertexList {
+    GLuint attribute;
+    GLint components;
+    GLenum type;
+    GLsizei stride;
+    const void* data;
+    GLsizeiptr bytes;  ///< 0 when the mesh has none, or not one for each vertex.
+};
+
+std::vector<VertexList> VertexLists(const MeshData& data)
 {
-    visit(Attribute::Position, std::span(data.positions), 3, GL_FLOAT);
-    visit(Attribute::Normal, std::span(data.normals), 3, GL_FLOAT);
-    visit(Attribute::Tangent, std::span(data.tangents), 4, GL_FLOAT);
-    visit(Attribute::Color, std::span(data.colors), 4, GL_FLOAT);
-    visit(Attribute::Uv, std::span(data.uv), 2, GL_FLOAT);
-    visit(Attribute::Uv2, std::span(data.uv2), 4, GL_FLOAT);
-    visit(Attribute::Joints, std::span(data.joints), 4, GL_UNSIGNED_BYTE);
-    visit(Attribute::Weights, std::span(data.weights), 4, GL_FLOAT);
+    std::vector<VertexList> lists;
+    const auto add = [&](GLuint attribute, auto list, GLint components, GLenum type) {
+        const bool whole = !list.empty() && list.size() == data.positions.size();
+        lists.push_back({attribute, components, type, static_cast<GLsizei>(sizeof list[0]), list.data(),
+                         whole ? static_cast<GLsizeiptr>(list.size_bytes()) : 0});
+    };
+    add(Attribute::Position, std::span(data.positions), 3, GL_FLOAT);
+    add(Attribute::Normal, std::span(data.normals), 3, GL_FLOAT);
+    add(Attribute::Tangent, std::span(data.tangents), 4, GL_FLOAT);
+    add(Attribute::Color, std::span(data.colors), 4, GL_FLOAT);
+    add(Attribute::Uv, std::span(data.uv), 2, GL_FLOAT);
+    add(Attribute::Uv2, std::span(data.uv2), 4, GL_FLOAT);
+    add(Attribute::Joints, std::span(data.joints), 4, GL_UNSIGNED_BYTE);
+    add(Attribute::Weights, std::span(data.weights), 4, GL_FLOAT);
+    return lists;
 }
 
 /// Per-instance vec4 inputs that follow one another in one buffer, which a draw binds and switches on.
@@ -29,23 +45,31 @@ void DescribeInstanceData(GLuint first, GLuint count)
     glVertexBindingDivisor(first, 1);
 }
 
-void UploadVertices(const MeshData& data, GLuint buffer)
+/// With the vertex array bound.
+void MakeRoomForVertices(std::span<const VertexList> lists, GLuint buffer)
 {
     GLsizeiptr size = 0;
-    ForEachList(data, [&](GLuint, auto list, GLint, GLenum) { size += static_cast<GLsizeiptr>(list.size_bytes()); });
+    for (const VertexList& list : lists) {
+        size += list.bytes;
+        if (list.bytes == 0) glDisableVertexAttribArray(list.attribute);
+    }
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     glBufferData(GL_ARRAY_BUFFER, size, nullptr, GL_STATIC_DRAW);
+}
 
+/// The one at `index` of `lists`, with the vertex array bound.
+void FillVertexList(std::span<const VertexList> lists, std::size_t index, GLuint buffer)
+{
+    const VertexList& list = lists[index];
+    if (list.bytes == 0) return;
     GLintptr offset = 0;
-    ForEachList(data, [&](GLuint attribute, auto list, GLint components, GLenum type) {
-        if (list.empty() || list.size() != data.positions.size()) return glDisableVertexAttribArray(attribute);
-        const auto bytes = static_cast<GLsizeiptr>(list.size_bytes());
-        glBufferSubData(GL_ARRAY_BUFFER, offset, bytes, list.data());
-        glEnableVertexAttribArray(attribute);
-        glVertexAttribFormat(attribute, components, type, GL_FALSE, 0);
-        glBindVertexBuffer(attribute, buffer, offset, sizeof list[0]);
-        offset += bytes;
-    });
+    for (std::size_t before = 0; before < index; ++before)
+        offset += lists[before].bytes;
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferSubData(GL_ARRAY_BUFFER, offset, list.bytes, list.data);
+    glEnableVertexAttribArray(list.attribute);
+    glVertexAttribFormat(list.attribute, list.components, list.type, GL_FALSE, 0);
+    glBindVertexBuffer(list.attribute, buffer, offset, list.stride);
 }
 
 GLenum UploadIndices(const MeshData& data, GLuint buffer)
@@ -120,8 +144,27 @@ void Mesh::SetLocalBounds(const Bounds& bounds)
 
 void Mesh::Upload()
 {
-    if (std::exchange(_uploaded, true)) return;
-    if (_vertexArray == 0) {
+    if (_uploaded) return;
+    for (std::size_t piece = 0, pieces = VertexLists(_data).size() + 2; piece < pieces; ++piece)
+        UploadPiece(piece);
+}
+
+std::vector<std::size_t> Mesh::UploadPieces() const
+{
+    std::vector<std::size_t> pieces{0};
+    for (const VertexList& list : VertexLists(_data)) {
+        pieces.front() += list.bytes;  // a driver may clear new room, which costs as much as filling it
+        pieces.push_back(list.bytes);
+    }
+    pieces.push_back(std::span(_data.indices).size_bytes());
+    return pieces;
+}
+
+void Mesh::UploadPiece(std::size_t piece)
+{
+    if (_uploaded) return;
+    const std::vector<VertexList> lists = VertexLists(_data);
+    if (piece == 0 && _vertexArray == 0) {
         glGenVertexArrays(1, &_vertexArray);
         glGenBuffers(1, &_vertexBuffer);
         glGenBuffers(1, &_indexBuffer);
@@ -130,8 +173,14 @@ void Mesh::Upload()
         DescribeInstanceData(Attribute::Record, 2);
     }
     glBindVertexArray(_vertexArray);
-    UploadVertices(_data, _vertexBuffer);
-    _indexType = UploadIndices(_data, _indexBuffer);
+    if (piece == 0) {
+        MakeRoomForVertices(lists, _vertexBuffer);
+    } else if (piece <= lists.size()) {
+        FillVertexList(lists, piece - 1, _vertexBuffer);
+    } else {
+        _indexType = UploadIndices(_data, _indexBuffer);
+        _uploaded = true;
+    }
 }
 
 }  // namespace Quillmarsh::inline Engine

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Quillmarsh::inline Engine {
 
@@ -33,6 +34,11 @@ public:
 
     /// Goes to the GPU now, so that the first draw need not wait for it.
     void Upload();
+    /// For a large mesh that goes to the GPU over several frames: the bytes of each piece, in the order of sending.
+    /// The first makes room for the vertices, each further one fills a vertex list, and the last sends the indices.
+    std::vector<std::size_t> UploadPieces() const;
+    /// Pieces go in order, each once. A draw in between sends the whole mesh again at once.
+    void UploadPiece(std::size_t piece);
 
 private:
     friend class Gl;

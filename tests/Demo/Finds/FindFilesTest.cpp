@@ -77,6 +77,13 @@ TEST_F(FindFilesTest, AFailedFetchWarnsAndLeavesNothing)
     }
 }
 
+TEST_F(FindFilesTest, HalfAModelThatArrivedAsIfWholeIsNeverCached)
+{
+    EXPECT_EQ(Request("star", server.Url("/unsized")).Answer(), std::nullopt);
+    EXPECT_EQ(log.Count("[Finds] could not download star (beach): the file is not as long as it says"), 1);
+    EXPECT_EQ(AllCached(), std::vector<Path>{});
+}
+
 TEST_F(FindFilesTest, AFileThatCannotBeMovedIntoPlaceIsAFailedFetch)
 {
     std::filesystem::create_directories(cached / "in the way");

@@ -1,6 +1,7 @@
 #include "Engine/Gltf/GltfImport.h"
 
 #include "Engine/Gltf/DecodedModel.h"
+#include "Engine/Gltf/PacedUpload.h"
 #include "Engine/Platform/Folders.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Lighting.h"
@@ -122,8 +123,34 @@ TEST_F(GltfImportTest, ALargeModelArrivesOverSeveralFramesAndAStoppedLoadLeavesN
         ASSERT_TRUE(WaitUntil([&] { return load.Step() || import.GetTexture(0); }));
         EXPECT_FALSE(load.Done());
     }
+    PacedUpload::LetSparesGo();  // what it made waits for the next model until then
     EXPECT_EQ(LiveResources.textures, before.textures);
     EXPECT_EQ(LiveResources.meshes, before.meshes);
+}
+
+TEST_F(GltfImportTest, ALargePictureGoesIntoATextureThatAModelWhichHasGoneLeftAndShowsAsInANewOne)
+{
+    const Path gone = Folders::Packaged() / "finds/examine/shell_scallop_01.glb";
+    const Path next = Folders::Packaged() / "finds/examine/stone_basalt_01.glb";
+    const int before = LiveResources.textures;
+    {
+        GltfImport import;
+        Load(import, gone);
+        ASSERT_GT(import.TextureCount(), 0);
+    }
+    const int left = LiveResources.textures - before;
+    EXPECT_GT(left, 0);
+
+    GltfImport reusing;
+    Load(reusing, next);
+    EXPECT_EQ(LiveResources.textures - before, std::max(left, reusing.TextureCount()));
+
+    PacedUpload::LetSparesGo();
+    GltfImport fresh;
+    Load(fresh, next);
+    ASSERT_EQ(reusing.TextureCount(), fresh.TextureCount());
+    for (int i = 0; i < fresh.TextureCount(); ++i)
+        EXPECT_EQ(reusing.GetTexture(i)->ReadImage().pixels, fresh.GetTexture(i)->ReadImage().pixels) << i;
 }
 
 }  // namespace

@@ -79,6 +79,36 @@ TEST(HostileModel, IsAFailedLoadWithItsReason)
         {"jpeg", [](Model& m) { m.Halve(m.Picture()); }, "picture does not read"},
         {"jpeg", [](Model& m) { m.Overwrite(m.Picture(), 163, {0x7f, 0xff, 0x7f, 0xff}); }, "too large"},
         {"skinned", [](Model& m) { m.json["skins"][0]["joints"] = Json(65, Json(0)); }, "too many"},
+        {"separate", [](Model& m) { m.json["textures"] = Json(1025, Json(m.json["textures"][0])); }, "many textures"},
+        {"separate", [](Model& m) { m.json["materials"] = Json(1025, Json(m.json["materials"][0])); },
+         "many materials"},
+        {"separate", [](Model& m) { m.json["meshes"][0]["primitives"] = Json(1025, Json(m.Primitive())); },
+         "many meshes"},
+        {"separate",
+         [](Model& m) {  // few meshes, each shown many times
+             m.json["meshes"][0]["primitives"] = Json(2, Json(m.Primitive()));
+             m.json["nodes"] = Json(513, Json{{"mesh", 0}});
+             m.json["scenes"][0]["nodes"] = Json::array();
+             for (int i = 0; i < 513; ++i)
+                 m.json["scenes"][0]["nodes"].push_back(i);
+         },
+         "many meshes"},
+        {"separate",
+         [](Model& m) {
+             m.json["nodes"] = Json(1025, Json::object());
+             m.json["scenes"][0]["nodes"] = Json::array();
+             for (int i = 0; i < 1025; ++i)
+                 m.json["scenes"][0]["nodes"].push_back(i);
+         },
+         "many nodes"},
+        {"separate",
+         [](Model& m) {  // a chain one deeper than a model may go
+             m.json["nodes"] = Json(65, Json::object());
+             for (int i = 0; i < 64; ++i)
+                 m.json["nodes"][i]["children"] = {i + 1};
+             m.json["scenes"][0]["nodes"] = {0};
+         },
+         "nested too deeply"},
         {"draco_edgebreaker", [](Model& m) { m.Draco()["attributes"]["NORMAL"] = 9; }, "lacks an attribute"},
         {"draco_edgebreaker", [](Model& m) { m.Draco()["bufferView"] = 9; }, "buffer view 9"},
         {"draco_edgebreaker", [](Model& m) { m.Halve(m.Draco()); }, "Draco mesh is damaged"},

@@ -54,7 +54,8 @@ public:
     {
         const Node& given = Entry(_document.nodes, index, "node");
         Require(places[index] < 0, "a node has two parents, or is its own ancestor");
-        Require(depth < Limits::NodeDepth && _model.nodes.size() < Limits::Objects, "there are too many nodes");
+        Require(depth < Limits::NodeDepth, "the nodes are nested too deeply");
+        Require(_model.nodes.size() < Limits::Objects, "there are too many nodes");
 
         ModelNode node{.name = UniqueName(given.name, index), .parent = parent, .mesh = given.mesh, .skin = given.skin};
         Place(given, node);

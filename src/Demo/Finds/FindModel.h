@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Engine/Core/Math.h"
+#include "Engine/Render/Resources.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Quillmarsh::inline Engine {
+class GltfImport;
+class SceneObject;
+}  // namespace Quillmarsh::inline Engine
+
+/// A loaded find model put into the scene: what the frame in which its load ends does with it. The finds manager
+/// does this for both of a find's models, and the benchmark of loading a find does just the same.
+namespace Quillmarsh::Demo::FindModel {
+
+/// What a find model's materials take from the find.
+struct Look {
+    ShaderPtr shader;  ///< The find shader.
+    std::string type;
+    float rim = 0;
+};
+
+/// Makes the import's main scene under a new child of `parent`, every material of it on the find shader and
+/// appended to `materials`. `groundY` keeps the contact shading to the sand below the find.
+SceneObject& Build(const GltfImport& import, SceneObject& parent, std::string child, const Look& look, float groundY,
+                   std::vector<MaterialPtr>& materials);
+
+/// Shows `find` at `point`, scaled, tilted to lie as the shape of `model` suggests, bedded into the sand, and with a
+/// tap collider around it. `yaw` in degrees.
+void Seat(SceneObject& find, const SceneObject& model, Vec3 point, Vec3 normal, float yaw, const std::string& type,
+          float scale);
+
+/// Lifted into the hand, or laid down. `wetness` 0 to 1.
+void Hold(std::span<const MaterialPtr> materials, bool held, const std::string& type, float wetness);
+
+}  // namespace Quillmarsh::Demo::FindModel
