@@ -120,6 +120,9 @@ void BoxSet::BuildCamera(Camera* like)
     _camera = _root->AddChild("Cornell Box Camera").Add<Camera>();
     _camera->SetEnabled(false);
     if (like) _camera->Settings() = like->Settings();
+    // A game camera would have the beach bake its ground and place its pebbles and scenery around the box, far
+    // from the walker, whose tiles would then come back one a frame once the box closes.
+    _camera->type = CameraType::Preview;
     _camera->background = Color{0.2f, 0.18f, 0.16f};
     _camera->nearPlane = 0.05f;
     _camera->farPlane = 5;
