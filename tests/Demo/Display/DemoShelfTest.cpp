@@ -110,6 +110,39 @@ TEST_F(Shelf, AnAddressThatFailedIsNotAskedAgainUntilTheShelfNextOpens)
     EXPECT_TRUE(Testing::Eventually([&] { return failures() == 2; }, [&] { Step(); }));
 }
 
+TEST_F(Shelf, ClosingAtAnyMomentOfAnImportGivesEverythingBack)
+{
+    // Large enough that its textures and meshes go up over several frames, on the shelf and in the box at once.
+    BoxArrangement::Put(0, Keep("coral_branching_02"), 0);
+    Keep("coral_branching_02");
+    const auto shown = [](const char* name) {
+        const SceneObject* root = Scene::Find(name);
+        return root && root->FindBelow("model");
+    };
+
+    shelf->Open();
+    shelf->OpenBox();
+    int framesToShow = 0;
+    for (; !shown("Shelf coral_branching_02") || !shown("Box coral_branching_02"); ++framesToShow) {
+        ASSERT_LT(framesToShow, 60);
+        Step();
+    }
+    shelf->Close();
+    Wait(0.5f);
+    const ResourceCounts before = LiveResources;
+
+    for (int frames = 0; frames <= framesToShow; ++frames) {
+        shelf->Open();
+        shelf->OpenBox();
+        Step(frames);
+        shelf->Close();
+        Wait(0.5f);
+        EXPECT_EQ(LiveResources.textures, before.textures) << frames;
+        EXPECT_EQ(LiveResources.meshes, before.meshes) << frames;
+        EXPECT_EQ(LiveResources.buffers, before.buffers) << frames;
+    }
+}
+
 TEST_F(Shelf, ClosingAnEmptyOneEndsTheBlur)
 {
     shelf->Open();
