@@ -17,7 +17,7 @@ const int ShadowTaps = 24;
 // The tangent of half the angle that the light's source takes up: the sun, or under cloud the whole window.
 float WindowSpread()
 {
-    return mix(0.075, 0.6, Overcast());
+    return mix(0.075, 0.35, Overcast());
 }
 
 struct Place {
@@ -127,8 +127,10 @@ vec3 IndirectLight(vec3 p, vec3 normal, Place place)
     float open = ViewThrough(place.opening, p, normal);
     vec3 toWalls = vec3(min(p.xy - place.opening.xy, place.opening.zw - p.xy), _Case.z - p.z) + abs(normal);
     vec3 inCorner = 1.0 - 0.28 * exp(-max(toWalls, 0.0) / 0.01) - 0.3 * exp(-max(toWalls, 0.0) / 0.0012);
-    vec2 fromFind = (p.xy - place.find.xy + vec2(0.0, 0.004)) / (place.find.zw + 0.006);
-    float behindFind = place.find.z > 0.0 && normal.z < -0.5 ? exp(-1.1 * dot(fromFind, fromFind)) : 0.0;
+    // Under cloud the light comes from the whole window, and a find's shade behind it is broader and falls lower.
+    float cloud = Overcast();
+    vec2 fromFind = (p.xy - place.find.xy + vec2(0.0, mix(0.004, 0.008, cloud))) / (place.find.zw + 0.006);
+    float behindFind = place.find.z > 0.0 && normal.z < -0.5 ? exp(-mix(1.1, 0.55, cloud) * dot(fromFind, fromFind)) : 0.0;
     vec3 bounced = Warmth * (0.5 * onFront + 0.4 * room) * (1.0 - open);
     return (room * open + bounced) * (inCorner.x * inCorner.y * inCorner.z * (1.0 - 0.6 * behindFind));
 }
