@@ -96,7 +96,8 @@ float Pool(vec3 p)
     off.y += 0.8 * off.x * _LD_SunDir.x * -_LD_SunDir.y;
     // Under cloud the whole window glows, and neither its edges nor its bar are seen.
     float cloud = Overcast();
-    vec2 inPatch = 1.0 - smoothstep(mix(vec2(0.17, 0.2), vec2(0.0), cloud), mix(vec2(0.42, 0.4), vec2(1.1), cloud), abs(off));
+    vec2 patchEdge = mix(vec2(0.17, 0.2), vec2(0.0), cloud);
+    vec2 inPatch = 1.0 - smoothstep(patchEdge, mix(vec2(0.42, 0.4), vec2(1.1), cloud), abs(off));
     float bar = mix(smoothstep(0.0, 0.07, abs(off.y - 0.26)), 1.0, cloud);
     return 0.18 + 0.42 * inPatch.x * inPatch.y * mix(0.5, 1.0, bar) * (1.0 + 1.5 * dot(off, _LD_SunDir.xy));
 }
@@ -130,7 +131,8 @@ vec3 IndirectLight(vec3 p, vec3 normal, Place place)
     // Under cloud the light comes from the whole window, and a find's shade behind it is broader and falls lower.
     float cloud = Overcast();
     vec2 fromFind = (p.xy - place.find.xy + vec2(0.0, mix(0.004, 0.008, cloud))) / (place.find.zw + 0.006);
-    float behindFind = place.find.z > 0.0 && normal.z < -0.5 ? exp(-mix(1.1, 0.55, cloud) * dot(fromFind, fromFind)) : 0.0;
+    float spread = mix(1.1, 0.55, cloud);
+    float behindFind = place.find.z > 0.0 && normal.z < -0.5 ? exp(-spread * dot(fromFind, fromFind)) : 0.0;
     vec3 bounced = Warmth * (0.5 * onFront + 0.4 * room) * (1.0 - open);
     return (room * open + bounced) * (inCorner.x * inCorner.y * inCorner.z * (1.0 - 0.6 * behindFind));
 }
