@@ -1,5 +1,6 @@
 // From the sand to the shared picture, through real input events.
 
+#include "Beach/Ground/GroundTiles.h"
 #include "Demo/Display/DemoShelf.h"
 #include "Demo/Finds/DemoFinds.h"
 #include "Engine/Platform/Folders.h"
@@ -45,6 +46,13 @@ protected:
         const Vec3 centre{Box().Compartment(i).Centre(), Box().depth};
         game.Tap(Box().BoxCamera()->WorldToScreen(CornellBox::Origin + centre));
         game.Wait(0.5);
+    }
+
+    /// Frames with their pictures, so that every enabled camera renders and runs its hooks, as on a device.
+    void Draw(int frames)
+    {
+        for (int frame = 0; frame < frames; ++frame)
+            game.App().Step(Drive::GameDriver::StepSeconds, Application::Drawing::Picture);
     }
 
     /// Waits for it to load.
@@ -132,6 +140,42 @@ TEST_F(ShelfAndBox, TheBeachIsAsBeforeOnceTheBoxHasClosed)
     for (std::size_t i = 0; i < before.pixels.size(); ++i)
         difference += std::abs(before.pixels[i][1] - after.pixels[i][1]);
     EXPECT_LT(difference / static_cast<double>(before.pixels.size()), 2.5);
+}
+
+TEST_F(ShelfAndBox, TheWalkersGroundTilesAreNeitherDroppedNorBakedAgainWhileTheBoxShows)
+{
+    StartWalk();
+    ASSERT_TRUE(game.Stand(500, 8, 290, 35));
+    const Beach::GroundTiles& tiles = *Scene::First<Beach::GroundTiles>();
+    // Per slot: the tile, and 1 once it is baked.
+    const auto ring = [&] {
+        std::vector<std::array<int, 3>> slots;
+        for (const Vec4 slot : tiles.Coords().first(16))
+            slots.push_back({ToInt(slot.x), ToInt(slot.y), ToInt(slot.z)});
+        return slots;
+    };
+    const Int2 underfoot = tiles.TileAt(Eye().Object().Position());
+    ASSERT_TRUE(game.WaitUntil([&] {
+        Draw(1);
+        return std::ranges::all_of(ring(), [&](const auto& slot) {
+            return slot[2] == 1 && std::abs(slot[0] - underfoot.x) <= 2 && std::abs(slot[1] - underfoot.y) <= 2;
+        });
+    }));
+    const auto walkers = ring();
+    const int baked = tiles.TilesBaked();
+
+    Press("Collection");
+    Press("Box");
+    ASSERT_TRUE(Shelf().BoxShowing());
+    Draw(20);
+    EXPECT_EQ(ring(), walkers);
+    Press("Back");
+    Press("Close");
+    Draw(1);
+
+    EXPECT_TRUE(Eye().Enabled());
+    EXPECT_EQ(ring(), walkers);
+    EXPECT_EQ(tiles.TilesBaked(), baked);
 }
 
 }  // namespace

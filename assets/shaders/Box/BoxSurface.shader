@@ -62,11 +62,23 @@ Finish FinishHere()
     if (_Kind == KindPlaster) return Plaster(onFace);
     if (_Kind == KindPaper) return Paper(onFace, _Seed);
 
-    // Blocks in one line are one board.
+    // Blocks in one line are one board, or one strip of the dividers.
     vec3 centre = vPoint - vInBlock;
     float line = round(centre[1 - _GrainAxis] * 40.0 + 0.25);
+    if (IsDivider()) {
+        // Each strip has a tone of its own. It is seen so much at a slant that its rings blur away, so its grain is
+        // drawn as well by long streaks of darker and paler wood.
+        float strip = fract(sin(line * 12.9898 + float(_GrainAxis) * 78.233) * 43758.5453);
+        Finish wood = Wood(vec3(vPoint[_GrainAxis], vInBlock[1 - _GrainAxis], vPoint.z), _Seed + 7.3 * strip);
+        float across = vInBlock[1 - _GrainAxis] + vPoint.z + strip;
+        float broad = Blotch(vec2(vPoint[_GrainAxis] * 2.0, across * 45.0)).x;
+        float fine = Blotch(vec2(vPoint[_GrainAxis] * 4.0 + strip, across * 160.0)).y;
+        wood.tone *= mix(vec3(0.86, 0.84, 0.82), vec3(1.07, 1.04, 0.98), strip) * (1.0 + 0.45 * broad + 0.3 * fine);
+        wood.gloss += 0.15 * broad;
+        return wood;
+    }
     Finish wood = Wood(vec3(vPoint[_GrainAxis], vInBlock[1 - _GrainAxis], vPoint.z), _Seed * 1.7 + line * 2.3);
-    return IsDivider() ? wood : Aged(Pinned(wood, abs(onFace) - 0.5 * (_Case.x + _Case.y), vNormal.z < -0.5), vPoint);
+    return Aged(Pinned(wood, abs(onFace) - 0.5 * (_Case.x + _Case.y), vNormal.z < -0.5), vPoint);
 }
 
 // Mikkelsen, "Bump mapping unparametrized surfaces on the GPU".

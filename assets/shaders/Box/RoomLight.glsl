@@ -13,7 +13,12 @@ uniform vec4 _FindShades[9];  // per compartment: the centre and half the size o
 uniform vec4 _FindGlass[9];   // per compartment: the light that gets through its find
 
 const int ShadowTaps = 24;
-const float WindowSpread = 0.075;  // the tangent of half the angle that the light's source takes up
+
+// The tangent of half the angle that the light's source takes up: the sun, or under cloud the whole window.
+float WindowSpread()
+{
+    return mix(0.075, 0.35, Overcast());
+}
 
 struct Place {
     bool inside;
@@ -58,16 +63,18 @@ float DistanceFromCase(vec2 p)
 float SoftShadow(vec3 p, vec3 normal, Place place)
 {
     float thrown = place.inside ? 0.7 * p.z : 2.2 * DistanceFromCase(p.xy);
-    float radius = WindowSpread * min(thrown, 0.16) + _ShadowShape.w;
+    float radius = WindowSpread() * min(thrown, 0.16) + _ShadowShape.w;
     vec3 across = abs(normal.z) > 0.5 ? vec3(1, 0, 0) : vec3(0, 0, 1);
     mat3 toMap = mat3(_EyeToShadowFar);
     vec3 stepA = toMap * across * radius, stepB = toMap * cross(normal, across) * radius;
     vec3 lifted = p + (normal * 1.2 + _ShadowToSun.xyz * 0.5) * _ShadowShape.w;
     vec3 centre = (_EyeToShadowFar * vec4(_Origin - _CameraPosition.xyz, 1.0)).xyz + toMap * lifted;
 
+    // Each pixel turns the spiral its own way, so that a wide blur shows as fine grain and not as copies of an edge.
+    float twist = 6.2832 * fract(52.9829 * fract(dot(gl_FragCoord.xy, vec2(0.06711, 0.00584))));
     float lit = 0.0;
     for (int i = 0; i < ShadowTaps; ++i) {
-        float turn = 2.39996 * float(i);  // the golden angle
+        float turn = 2.39996 * float(i) + twist;  // the golden angle
         vec3 at = centre + (stepA * cos(turn) + stepB * sin(turn)) * pow((float(i) + 0.5) / float(ShadowTaps), 0.6);
         lit += textureLod(_ShadowMap, vec3(0.5 + 0.5 * at.x, at.yz), 0.0);
     }
@@ -87,8 +94,11 @@ float Pool(vec3 p)
 {
     vec2 off = AtFront(p) - 0.1 * _LD_SunDir.xy;
     off.y += 0.8 * off.x * _LD_SunDir.x * -_LD_SunDir.y;
-    vec2 inPatch = 1.0 - smoothstep(vec2(0.17, 0.2), vec2(0.42, 0.4), abs(off));
-    float bar = smoothstep(0.0, 0.07, abs(off.y - 0.26));
+    // Under cloud the whole window glows, and neither its edges nor its bar are seen.
+    float cloud = Overcast();
+    vec2 patchEdge = mix(vec2(0.17, 0.2), vec2(0.0), cloud);
+    vec2 inPatch = 1.0 - smoothstep(patchEdge, mix(vec2(0.42, 0.4), vec2(1.1), cloud), abs(off));
+    float bar = mix(smoothstep(0.0, 0.07, abs(off.y - 0.26)), 1.0, cloud);
     return 0.18 + 0.42 * inPatch.x * inPatch.y * mix(0.5, 1.0, bar) * (1.0 + 1.5 * dot(off, _LD_SunDir.xy));
 }
 
@@ -118,8 +128,11 @@ vec3 IndirectLight(vec3 p, vec3 normal, Place place)
     float open = ViewThrough(place.opening, p, normal);
     vec3 toWalls = vec3(min(p.xy - place.opening.xy, place.opening.zw - p.xy), _Case.z - p.z) + abs(normal);
     vec3 inCorner = 1.0 - 0.28 * exp(-max(toWalls, 0.0) / 0.01) - 0.3 * exp(-max(toWalls, 0.0) / 0.0012);
-    vec2 fromFind = (p.xy - place.find.xy + vec2(0.0, 0.004)) / (place.find.zw + 0.006);
-    float behindFind = place.find.z > 0.0 && normal.z < -0.5 ? exp(-1.1 * dot(fromFind, fromFind)) : 0.0;
+    // Under cloud the light comes from the whole window, and a find's shade behind it is broader and falls lower.
+    float cloud = Overcast();
+    vec2 fromFind = (p.xy - place.find.xy + vec2(0.0, mix(0.004, 0.008, cloud))) / (place.find.zw + 0.006);
+    float spread = mix(1.1, 0.55, cloud);
+    float behindFind = place.find.z > 0.0 && normal.z < -0.5 ? exp(-spread * dot(fromFind, fromFind)) : 0.0;
     vec3 bounced = Warmth * (0.5 * onFront + 0.4 * room) * (1.0 - open);
     return (room * open + bounced) * (inCorner.x * inCorner.y * inCorner.z * (1.0 - 0.6 * behindFind));
 }

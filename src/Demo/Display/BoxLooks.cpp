@@ -19,7 +19,7 @@ LookDev::LookDevProfile BoxLooks::ProfileFor(const LightLook& light)
         .sunGlowIntensity = 0.35f,
         .reflectionStrength = 0.6f,
         .directSpecular = 1,
-        .cloudCover = 0,
+        .cloudCover = light.overcast,
         .ambientSky = light.ambientSky,
         .ambientGround = light.ambientGround,
         .ambientIntensity = light.ambient,

@@ -120,6 +120,9 @@ void BoxSet::BuildCamera(Camera* like)
     _camera = _root->AddChild("Cornell Box Camera").Add<Camera>();
     _camera->SetEnabled(false);
     if (like) _camera->Settings() = like->Settings();
+    // A game camera would have the beach bake its ground and place its pebbles and scenery around the box, far
+    // from the walker, whose tiles would then come back one a frame once the box closes.
+    _camera->type = CameraType::Preview;
     _camera->background = Color{0.2f, 0.18f, 0.16f};
     _camera->nearPlane = 0.05f;
     _camera->farPlane = 5;
@@ -150,7 +153,7 @@ void BoxSet::ShowMark(std::optional<Color> ink)
 void BoxSet::ApplyLooks(const BoxLooks::LightLook& light, const BoxLooks::WallLook& wall)
 {
     _glassMat->Set("_Tint", Lerp(Colors::White, light.colour, 0.6f));
-    _glassMat->Set("_Reflection", 0.05f + 0.07f * Clamp01(light.intensity / 2.3f));
+    _glassMat->Set("_Reflection", 0.5f + 0.5f * Clamp01(light.intensity / 2.3f));
     _plaster->Set("_BaseColor", wall.colour);
 }
 

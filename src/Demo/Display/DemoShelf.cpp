@@ -29,6 +29,7 @@ void DemoShelf::Open()
 {
     if (_isOpen || (finds && finds->Busy())) return;
     _isOpen = true;
+    _failedAddresses.clear();
     Refresh();
     ClickSignal::Click(0.5f);
     OnOpenChanged(true);

@@ -3,6 +3,8 @@
 #include "Demo/Display/CornellBox.h"
 #include "Demo/Display/KeptModel.h"
 
+#include <set>
+
 namespace Quillmarsh::Demo {
 
 /// Shows the kept finds floating in rows before the walker's eye, newest first.
@@ -93,6 +95,7 @@ private:
 
     std::vector<Item> _items;
     std::map<std::pair<std::string, ModelTier>, KeptModel> _models;  ///< One for all copies of an asset.
+    std::set<std::string> _failedAddresses;                          ///< Not asked again until the shelf next opens.
     bool _isOpen = false;
     bool _filled = false;  ///< From opening until it is cleared, also with nothing to show.
     float _open = 0;       ///< How far it has opened, 0 to 1.

@@ -44,9 +44,15 @@ Routine DemoShelf::Load(int index, ModelTier tier)
         co_await NextFrame();
 
     const PlayerCollection::Entry& entry = _items[index].entry;
+    std::string address = detail ? entry.examineUrl : entry.beachUrl;
+    if (_failedAddresses.contains(address)) co_return;
     KeptModel& kept =
         _models.try_emplace({entry.asset, tier}, entry, finds ? finds->objectShader : nullptr).first->second;
-    if (!kept.Succeeded() && !kept.Loading()) co_await kept.Load(tier);
+    if (!kept.Succeeded() && !kept.Loading()) {
+        co_await kept.Load(tier);
+        // Each copy, and each refill of the shelf, would otherwise wait out the same failure again.
+        if (!kept.FileFound() && !address.empty()) _failedAddresses.insert(std::move(address));
+    }
     while (kept.Loading())
         co_await NextFrame();
 

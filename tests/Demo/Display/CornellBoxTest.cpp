@@ -2,6 +2,7 @@
 #include "DisplayTest.h"
 #include "Engine/Platform/Folders.h"
 #include "Engine/Platform/Preferences.h"
+#include "Engine/Platform/Screen.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "LookDev/Objects/LookDevObjectSeating.h"
 
@@ -107,6 +108,16 @@ TEST_F(Box, APictureThatCannotBeWrittenIsAnErrorAndIsNotShared)
     box->Share();
     EXPECT_EQ(log.Count("[Box] could not write the picture"), 1);
     EXPECT_EQ(log.Count("[Share]"), 0);
+}
+
+TEST_F(Box, DragsOnAScreenOfNoSizeLeaveTheViewAndTheFindsFinite)
+{
+    box->Open();
+    Screen::Report({0, 0}, 0);  // as a window may say while it is being minimised
+    box->Drag({40, 0});
+    EXPECT_TRUE(std::isfinite(BoxArrangement::ViewYaw()) && std::isfinite(BoxArrangement::ViewPitch()));
+    const Quat spun = SpunByDrag(NoRotation, {40, 0}, NoRotation);
+    EXPECT_TRUE(std::isfinite(spun.w) && std::isfinite(spun.x) && std::isfinite(spun.y) && std::isfinite(spun.z));
 }
 
 }  // namespace

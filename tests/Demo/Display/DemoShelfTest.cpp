@@ -1,6 +1,7 @@
 #include "Demo/Finds/FindFiles.h"
 #include "DisplayTest.h"
 #include "LookDev/Objects/LookDevObjectSeating.h"
+#include "Support/Eventually.h"
 #include "Support/FileServer.h"
 
 namespace Quillmarsh::Demo {
@@ -81,6 +82,65 @@ TEST_F(Shelf, CopiesShareOneModelAndClosingGivesEverythingBack)
     EXPECT_EQ(LiveResources.textures, before.textures);
     EXPECT_EQ(Scene::ObjectCount(), objects);
     EXPECT_EQ(PlayerCollection::Count(), 21);
+}
+
+TEST_F(Shelf, AnAddressThatFailedIsNotAskedAgainUntilTheShelfNextOpens)
+{
+    const Testing::FileServer server(Testing::SourceFolder() / "tests/Fuzz/corpus/jpeg.glb");
+    for (int i = 0; i < 3; ++i)
+        Keep("shell_gone", server.Url("/gone"));
+    const auto failures = [&] { return log.Count("[Finds] could not download"); };
+    // Long enough in real time for the server to turn down another request.
+    const auto settle = [&] {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
+        std::ignore = Testing::Eventually([&] { return std::chrono::steady_clock::now() > until; }, [&] { Step(); });
+    };
+
+    shelf->Open();
+    ASSERT_TRUE(Testing::Eventually([&] { return failures() > 0; }, [&] { Step(); }));
+    for (int refill = 0; refill < 2; ++refill) {  // as choosing a find for the box does
+        shelf->Refresh();
+        settle();
+    }
+    EXPECT_EQ(failures(), 1);
+
+    shelf->Close();
+    Wait(0.5f);
+    shelf->Open();
+    EXPECT_TRUE(Testing::Eventually([&] { return failures() == 2; }, [&] { Step(); }));
+}
+
+TEST_F(Shelf, ClosingAtAnyMomentOfAnImportGivesEverythingBack)
+{
+    // Large enough that its textures and meshes go up over several frames, on the shelf and in the box at once.
+    BoxArrangement::Put(0, Keep("coral_branching_02"), 0);
+    Keep("coral_branching_02");
+    const auto shown = [](const char* name) {
+        const SceneObject* root = Scene::Find(name);
+        return root && root->FindBelow("model");
+    };
+
+    shelf->Open();
+    shelf->OpenBox();
+    int framesToShow = 0;
+    for (; !shown("Shelf coral_branching_02") || !shown("Box coral_branching_02"); ++framesToShow) {
+        ASSERT_LT(framesToShow, 60);
+        Step();
+    }
+    shelf->Close();
+    Wait(0.5f);
+    const ResourceCounts before = LiveResources;
+
+    for (int frames = 0; frames <= framesToShow; ++frames) {
+        shelf->Open();
+        shelf->OpenBox();
+        Step(frames);
+        shelf->Close();
+        Wait(0.5f);
+        EXPECT_EQ(LiveResources.textures, before.textures) << frames;
+        EXPECT_EQ(LiveResources.meshes, before.meshes) << frames;
+        EXPECT_EQ(LiveResources.buffers, before.buffers) << frames;
+    }
 }
 
 TEST_F(Shelf, ClosingAnEmptyOneEndsTheBlur)
