@@ -4,7 +4,9 @@
 #include "Demo/Display/DemoShelf.h"
 #include "Demo/Finds/DemoFinds.h"
 #include "Demo/UI/DemoUI.h"
+#include "Engine/Canvas/Button.h"
 #include "Engine/Canvas/Canvas.h"
+#include "Engine/Canvas/InputField.h"
 #include "Engine/Platform/Preferences.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/Scene/Scene.h"
@@ -38,6 +40,27 @@ protected:
         }
         Press("Collection");
         Press("Box");
+    }
+
+    /// Every control that can be tapped now: wholly on the safe part of the screen, and clear of every other.
+    static void ExpectControlsApart(std::string_view screen)
+    {
+        std::vector<std::pair<std::string, Rect>> controls;
+        for (const ShownGraphic& shown : Canvas::ShownOnScreen()) {
+            const SceneObject& object = shown.graphic->Object();
+            if (!shown.takesInput || shown.alpha <= 0 || !(object.Get<Button>() || object.Get<InputField>())) continue;
+            const Rect rect = shown.graphic->Area().OnScreen();
+            const Rect safe = Screen::SafeArea();
+            EXPECT_TRUE(safe.Contains(rect.Min()) && safe.Contains(rect.Max()))
+                << object.name << " leaves the screen on " << screen;
+            for (const auto& [name, other] : controls) {
+                const Vec2 overlap = min(rect.Max(), other.Max()) - max(rect.Min(), other.Min());
+                EXPECT_FALSE(overlap.x > 0.5f && overlap.y > 0.5f)
+                    << object.name << " covers " << name << " on " << screen;
+            }
+            controls.emplace_back(object.name, rect);
+        }
+        EXPECT_FALSE(controls.empty()) << screen;
     }
 
     void TapCompartment(int i)
@@ -162,6 +185,42 @@ TEST_F(Screens, ABoxStoredAsSeenFromBehindItsWallOpensFacingThePlayer)
     TapCompartment(4);
     EXPECT_LT(Box().BoxCamera()->Object().LocalPosition().z, 0);
     EXPECT_EQ(Box().Selected(), 4);
+}
+
+TEST_F(Screens, NoControlLeavesTheScreenOrCoversAnotherAtTheShapesOfCommonScreens)
+{
+    for (const Int2 screen : {Int2(1600, 740), Int2(1280, 720), Int2(2340, 1080), Int2(1024, 768), Int2(520, 900)}) {
+        game.screen = screen;
+        const std::string size = fmt::format("{}x{}", screen.x, screen.y);
+        Start();
+        ExpectControlsApart(size + ", the start card");
+        StartWalk();
+        PlayerCollection::Add("shell_clam_01", "shell");
+        BoxArrangement::Put(4, PlayerCollection::Entries().back(), 0);
+        Press("Collection");
+        ExpectControlsApart(size + ", the shelf");
+        Press("Friends");
+        ExpectControlsApart(size + ", the friends");
+        Press("Close");
+        Press("Box");
+        ExpectControlsApart(size + ", the box");
+        TapCompartment(4);
+        ExpectControlsApart(size + ", a find chosen in the box");
+        Press("Edit");
+        ExpectControlsApart(size + ", the style panel");
+        Press("Done");
+        Press("Back");
+        Press("Close");
+        ExpectControlsApart(size + ", the walk");
+
+        DemoFinds& finds = *Scene::First<DemoFinds>();
+        const auto nearest = [&] { return finds.NearestOnBeach(finds.player->Feet(), 30); };
+        ASSERT_TRUE(game.WaitUntil(nearest));
+        finds.PickUp(nearest());
+        ASSERT_TRUE(game.WaitUntil([&] { return finds.Holding(); }));
+        game.Wait(0.4);
+        ExpectControlsApart(size + ", a find in the hand");
+    }
 }
 
 TEST_F(Screens, EveryButtonCanBeReachedInAWindowOfAnyShape)

@@ -1,7 +1,10 @@
 #include "Script.h"
 
 #include "Beachcomber.h"
+#include "Demo/Display/CornellBox.h"
+#include "Demo/Display/DemoShelf.h"
 #include "Engine/Core/Utf8.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/Sound/AudioClip.h"
 #include "Engine/Sound/Synthesizer.h"
 #include "Fetch.h"
@@ -109,6 +112,16 @@ void Weather(Call& call)
     call.game.SetWeather(kind);
 }
 
+/// Taps the middle of one of the open box's compartments, wherever the screen's shape has put it.
+void Compartment(Call& call)
+{
+    const int i = call.Number<int>(0);
+    const auto* shelf = Scene::First<Demo::DemoShelf>();
+    if (!shelf || !shelf->box || !shelf->box->IsOpen()) throw Refusal("the box is not open");
+    if (i >= std::ssize(shelf->box->Layout().compartments)) throw Refusal("the box has no such compartment");
+    call.game.Tap((shelf->box->ScreenEdgeOf(i, false) + shelf->box->ScreenEdgeOf(i, true)) / 2.0f);
+}
+
 void Listen(Call& call)
 {
     constexpr double Longest = 3600;
@@ -138,6 +151,7 @@ constexpr Command Commands[] = {
     {"pinch", When::AfterStart, [](Call& c) { c.game.Pinch(c.Number<float>(0)); }},
     {"type", When::AfterStart, [](Call& c) { c.game.Type(c.Text()); }},
     {"press", When::AfterStart, [](Call& c) { Require(c.game.Press(c.Text())); }},
+    {"compartment", When::AfterStart, Compartment},
     {"stand", When::AfterStart, Stand},
     {"meet", When::AfterStart, MeetAnimal},
     {"fetch", When::AfterStart, [](Call& c) { Require(Fetch(c.game, c.Word())); }},
