@@ -103,7 +103,7 @@ void EndlessHeadlands::Refine(Entry& entry, const BeachParams& b, bool wantNear)
 
 void EndlessHeadlands::Upload(Entry& entry, Built built, bool near)
 {
-    constexpr Vec3 ShaderReach(7, 0, 3);  // how far the rock's shader cuts into the face
+    constexpr Vec3 ShaderReach(26, 0, 9);  // how far the rock's shader cuts into the face, and its point back
     constexpr float Everywhere = 1e9f;
     MeshData& data = built.mesh;
     const std::span<const std::uint32_t> indices = data.indices;
