@@ -13,11 +13,18 @@
 namespace Quillmarsh::Beach {
 namespace {
 
-MeshData WholeMesh(const BeachParams& b, const EndlessHeadlands::Head& head, bool near)
+EndlessHeadlands::Built WholeMesh(const BeachParams& b, const EndlessHeadlands::Head& head, bool near)
 {
-    MeshData mesh = EndlessHeadlands::Build(b, head, near);
-    if (near) AddFallenRock(mesh, b, head);
-    return mesh;
+    EndlessHeadlands::Built built{EndlessHeadlands::Build(b, head, near), {}};
+    if (near) built.fallen = AddFallenRock(built.mesh, b, head);
+    return built;
+}
+
+/// The angle below which a thing is too small on the screen to be worth its triangles.
+float SpeckAngle(const Camera& camera)
+{
+    constexpr float Pixels = 3;
+    return camera.orthographicSize ? 0 : Pixels * 2 * std::tan(camera.fieldOfView * Deg2Rad / 2) / camera.PixelSize().y;
 }
 
 }  // namespace
@@ -41,8 +48,12 @@ void EndlessHeadlands::BeforeCamera(Camera& camera)
     else if (camera.type != CameraType::SceneView)
         return;
 
+    const Vec3 eye = camera.Object().Position();
+    const float speck = SpeckAngle(camera);
     for (const auto& [cell, entry] : _entries)
-        for (const Section& section : entry.sections)
+        for (const Section& section : entry.sections) {
+            const Vec3 nearest = clamp(eye, section.bounds.Min(), section.bounds.Max());
+            if (section.across < speck * distance(eye, nearest)) continue;
             Graphics::Submit({.mesh = entry.mesh,
                               .material = material,
                               .matrix = Trs(entry.head.origin),
@@ -52,6 +63,7 @@ void EndlessHeadlands::BeforeCamera(Camera& camera)
                               .castShadows = true,
                               .firstIndex = section.firstIndex,
                               .indexCount = section.indexCount});
+        }
 }
 
 void EndlessHeadlands::UpdateSet(Vec3 eye)
@@ -78,28 +90,51 @@ void EndlessHeadlands::UpdateSet(Vec3 eye)
 void EndlessHeadlands::Refine(Entry& entry, const BeachParams& b, bool wantNear)
 {
     if (entry.pending.Finished())
-        if (std::optional<MeshData> built = entry.pending.Take()) Upload(entry, std::move(*built), entry.pendingNear);
+        if (std::optional<Built> built = entry.pending.Take()) Upload(entry, std::move(*built), entry.pendingNear);
 
     if (!entry.pending && (!entry.mesh || entry.near != wantNear)) {
         if (!Scene::Playing() || (!entry.mesh && !wantNear))
             return Upload(entry, WholeMesh(b, entry.head, wantNear), wantNear);
         entry.pendingNear = wantNear;
-        entry.pending = Task<MeshData>([b, head = entry.head, wantNear] { return WholeMesh(b, head, wantNear); });
+        entry.pending = Task<Built>([b, head = entry.head, wantNear] { return WholeMesh(b, head, wantNear); });
     }
     if (entry.pending) Graphics::RequestHooks();
 }
 
-void EndlessHeadlands::Upload(Entry& entry, MeshData data, bool near)
+void EndlessHeadlands::Upload(Entry& entry, Built built, bool near)
 {
-    constexpr int SectionIndices = 3 * 5000;
     constexpr Vec3 ShaderReach(7, 0, 3);  // how far the rock's shader cuts into the face
+    constexpr float Everywhere = 1e9f;
+    // How far the shader steps the beds of the point back (FallenBack in Rock.shader): at most 4.4 m for each 4.2 m
+    // of height, fading with the metres along the shore from the middle.
+    const float pointBack = 4.4f * (entry.head.height + 2.2f) / 4.2f + 1;
+    const auto pointReach = [&](const Bounds& local) {
+        const float along = std::abs(dot(Flat(local.centre), BeachFunction::Along)) -
+                            dot(Flat(local.extents), abs(BeachFunction::Along));
+        const float back = pointBack * std::exp(-Square(std::max(0.0f, along) / 46) + 0.05f);
+        return abs(AtHeight(BeachFunction::Sea * back, 0));
+    };
+    MeshData& data = built.mesh;
     const std::span<const std::uint32_t> indices = data.indices;
+    const auto addSection = [&](int first, int count, float across) {
+        Bounds local = Bounds::Between(data.positions[indices[first]], data.positions[indices[first]]);
+        for (const std::uint32_t index : indices.subspan(first, count))
+            local.Enclose(data.positions[index]);
+        entry.sections.push_back({first,
+                                  count,
+                                  {entry.head.origin + local.centre, local.extents + ShaderReach + pointReach(local)},
+                                  across});
+    };
+
     entry.sections.clear();
-    for (int first = 0; first < std::ssize(indices); first += SectionIndices) {
-        const int count = std::min(SectionIndices, static_cast<int>(indices.size()) - first);
-        const auto [low, high] = std::ranges::minmax(indices.subspan(first, count));
-        const Bounds local = Bounds::Around(std::span(data.positions).subspan(low, high - low + 1));
-        entry.sections.push_back({first, count, {entry.head.origin + local.centre, local.extents + ShaderReach}});
+    int first = 0;
+    for (const auto [count, seen] : GridRuns(entry.head, near)) {
+        if (seen && count > 0 && first + count <= std::ssize(indices)) addSection(first, count, Everywhere);
+        first += count;
+    }
+    for (const auto [count, across] : built.fallen) {
+        if (count > 0 && first + count <= std::ssize(indices)) addSection(first, count, across);
+        first += count;
     }
     entry.mesh = Mesh::Create(fmt::format("Headland {}", entry.head.cell), std::move(data));
     entry.near = near;

@@ -17,6 +17,12 @@ namespace Quillmarsh::Beach {
 
 class GroundTiles;
 
+/// A run of the blocks that have fallen from a cliff, all of about a size.
+struct FallenRun {
+    int indexCount;
+    float across;  ///< Metres across the largest block of the run, at most.
+};
+
 /// Draws the rock of the headlands along the shore: coarse from afar, in detail when near.
 ///
 /// The static functions give the rock's shape. They are pure, so the walker, the finds and the threads that build
@@ -50,12 +56,27 @@ public:
     /// A vertex's v is its height above the ground.
     static MeshData Build(const BeachParams& b, const Head& h, bool near);
 
+    /// A run of the triangles that Build lays down.
+    struct Run {
+        int indexCount;
+        bool seen;  ///< Whether any view can reach them; those that lie under the sand are not drawn.
+    };
+    /// The runs of a mesh's grid, in order, each a block of it that may be left out of a view.
+    static std::vector<Run> GridRuns(const Head& h, bool near);
+
+    /// A whole mesh: the grid, then the fallen rock in runs of blocks of a like size.
+    struct Built {
+        MeshData mesh;
+        std::vector<FallenRun> fallen;
+    };
+
 private:
     /// A run of a mesh's triangles, so that only the stretch of cliff in view, or in the sun's way, is drawn.
     struct Section {
         int firstIndex;
         int indexCount;
         Bounds bounds;
+        float across;  ///< Metres across its largest piece; it is left out of a view in which that is a speck.
     };
 
     struct Entry {
@@ -63,7 +84,7 @@ private:
         MeshPtr mesh;
         std::vector<Section> sections;
         bool near = false;
-        Task<MeshData> pending;
+        Task<Built> pending;
         bool pendingNear = false;
     };
 
@@ -73,7 +94,7 @@ private:
     void BeforeCamera(Camera& camera);
     void UpdateSet(Vec3 eye);
     static void Refine(Entry& entry, const BeachParams& b, bool wantNear);
-    static void Upload(Entry& entry, MeshData data, bool near);
+    static void Upload(Entry& entry, Built built, bool near);
 
     std::map<std::int32_t, Entry> _entries;  ///< By cell.
     Connection _beforeCamera;

@@ -16,6 +16,10 @@ constexpr float LargestRadius = 1.5f;
 constexpr float StoneRadius = 0.26f;  ///< Up to this size one may have rolled out onto the beach.
 constexpr float StonesRoll = 1.7f;
 constexpr float BlocksJut = 0.5f;  ///< Metres before the foot.
+/// The greatest radius of each size of block that is drawn in runs of its own.
+constexpr float Sizes[] = {StoneRadius, 0.6f, LargestRadius};
+constexpr int RunTriangles = 2000;
+constexpr float RunLength = 30;  ///< Metres along the shore.
 
 /// A block is rings of corners, from the bottom up, each turned against the last. It is open underneath.
 struct Ring {
@@ -78,8 +82,14 @@ void PushOutOfTheWay(std::span<Vec3> corners, const BeachParams& b, const Endles
 
 }  // namespace
 
-void AddFallenRock(MeshData& mesh, const BeachParams& b, const EndlessHeadlands::Head& h)
+std::vector<FallenRun> AddFallenRock(MeshData& mesh, const BeachParams& b, const EndlessHeadlands::Head& h)
 {
+    struct Run {
+        float start;
+        std::vector<std::uint32_t> indices;
+    };
+    std::vector<std::vector<Run>> bySize(std::size(Sizes));
+    const std::size_t firstIndex = mesh.indices.size();
     SeededRandom random(h.seed);
     const int places = FloorToInt(2 * h.halfLen / Spacing);
     for (int place = 0; place < places; ++place) {
@@ -97,7 +107,25 @@ void AddFallenRock(MeshData& mesh, const BeachParams& b, const EndlessHeadlands:
         const std::size_t first = mesh.positions.size();
         AddBlock(mesh, AtHeight(p, ground + lift) - h.origin, radius, ground, random);
         if (radius >= StoneRadius) PushOutOfTheWay(std::span(mesh.positions).subspan(first), b, h);
+
+        const auto size =
+            std::min<std::size_t>(std::ranges::lower_bound(Sizes, radius) - std::begin(Sizes), std::size(Sizes) - 1);
+        std::vector<Run>& runs = bySize[size];
+        if (runs.empty() || s - runs.back().start > RunLength || runs.back().indices.size() >= 3 * RunTriangles)
+            runs.push_back({s, {}});
+        runs.back().indices.insert(runs.back().indices.end(),
+                                   mesh.indices.begin() + static_cast<std::ptrdiff_t>(firstIndex), mesh.indices.end());
+        mesh.indices.resize(firstIndex);
     }
+
+    std::vector<FallenRun> laid;
+    for (std::size_t size = 0; size < bySize.size(); ++size)
+        for (const Run& run : bySize[size]) {
+            mesh.indices.insert(mesh.indices.end(), run.indices.begin(), run.indices.end());
+            // The widest ring of a block, and the wander of its corners.
+            laid.push_back({static_cast<int>(run.indices.size()), 2 * 1.34f * Sizes[size]});
+        }
+    return laid;
 }
 
 }  // namespace Quillmarsh::Beach

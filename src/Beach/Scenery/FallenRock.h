@@ -8,6 +8,9 @@ namespace Quillmarsh::Beach {
 ///
 /// Nothing collides with them, so only stones low enough to step over lie where the walker can go. A vertex's u
 /// is its block's tone, from 1 to 2, and its v its height above the ground in radii of the block.
-void AddFallenRock(MeshData& mesh, const BeachParams& b, const EndlessHeadlands::Head& h);
+///
+/// The triangles are laid down in runs of blocks of a like size, each run a short stretch of the shore. The smaller
+/// its blocks, the nearer a run must be to be seen at all.
+std::vector<FallenRun> AddFallenRock(MeshData& mesh, const BeachParams& b, const EndlessHeadlands::Head& h);
 
 }  // namespace Quillmarsh::Beach

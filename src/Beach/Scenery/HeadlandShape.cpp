@@ -20,6 +20,16 @@ struct Detail {
 constexpr Detail NearDetail{1.5f, 0.5f, 14, 1.12f};
 constexpr Detail FarDetail{6, 2, 10, 1.25f};
 
+/// The grid is drawn in blocks, each small enough to be left out of a view that it lies outside. The blocks of a
+/// band of rows reach this far behind the foot, and this far along the shore: about as long as deep, so that their
+/// boxes fit them.
+struct Band {
+    float reach;
+    float length;
+};
+constexpr Band NearBands[] = {{12, 24}, {30, 36}, {70, 72}, {150, 144}, {Depth, 288}};
+constexpr Band FarBands[] = {{Depth, 150}};
+
 float AlongFade(float s, float c, float halfLen)
 {
     return Smoothstep((std::abs(s - c) / halfLen - SpanInHalfLengths) / -1.25f);
@@ -36,7 +46,56 @@ std::vector<float> Rows(const Detail& detail)
     return rows;
 }
 
+int Columns(const EndlessHeadlands::Head& h, const Detail& detail)
+{
+    return CeilToInt(2 * SpanInHalfLengths * h.halfLen / detail.columnStep) + 1;
+}
+
+/// A block of the grid's cells, between columns and between rows. Those of a buried block lie wholly under the
+/// sand, where no view can reach them.
+struct Block {
+    int firstColumn;
+    int endColumn;
+    int firstRow;
+    int endRow;
+    bool buried;
+
+    int Triangles() const { return 2 * (endColumn - firstColumn) * (endRow - firstRow); }
+};
+
+/// Those that are seen first, in the order in which their triangles lie. A cell lies on the seaward side of its row.
+std::vector<Block> Blocks(const EndlessHeadlands::Head& h, bool near, std::span<const float> rows)
+{
+    const Detail& detail = near ? NearDetail : FarDetail;
+    const auto rowCount = static_cast<int>(rows.size());
+    const int cells = Columns(h, detail) - 1;
+    const auto firstSeen = static_cast<int>(std::ranges::upper_bound(rows, 0.0f) - rows.begin());
+    std::vector<Block> blocks;
+    int firstRow = std::max(1, firstSeen);
+    for (const Band& band : near ? std::span<const Band>(NearBands) : FarBands) {
+        const auto endRow =
+            std::min(rowCount, static_cast<int>(std::ranges::upper_bound(rows, band.reach) - rows.begin()));
+        const int perBlock = std::max(1, FloorToInt(band.length / detail.columnStep));
+        for (int first = 0; first < cells && endRow > firstRow; first += perBlock)
+            blocks.push_back({first, std::min(cells, first + perBlock), firstRow, endRow, false});
+        firstRow = std::max(firstRow, endRow);
+    }
+    if (firstRow < rowCount)
+        for (Block& block : blocks)
+            if (block.endRow == firstRow) block.endRow = rowCount;
+    if (firstSeen > 1) blocks.push_back({0, cells, 1, firstSeen, true});
+    return blocks;
+}
+
 }  // namespace
+
+std::vector<EndlessHeadlands::Run> EndlessHeadlands::GridRuns(const Head& h, bool near)
+{
+    std::vector<Run> runs;
+    for (const Block& block : Blocks(h, near, Rows(near ? NearDetail : FarDetail)))
+        runs.push_back({3 * block.Triangles(), !block.buried});
+    return runs;
+}
 
 EndlessHeadlands::Head EndlessHeadlands::MakeHead(const BeachParams& b, std::int32_t cell, float c, float reach,
                                                   float halfLen)
@@ -90,7 +149,7 @@ MeshData EndlessHeadlands::Build(const BeachParams& b, const Head& h, bool near)
     constexpr float GroundFollowedTo = 4;  // further in, the rock hides the ground's shape
     const Detail& detail = near ? NearDetail : FarDetail;
     const std::vector<float> rows = Rows(detail);
-    const int columns = CeilToInt(2 * SpanInHalfLengths * h.halfLen / detail.columnStep) + 1;
+    const int columns = Columns(h, detail);
 
     MeshData mesh;
     mesh.positions.reserve(columns * rows.size());
@@ -105,7 +164,15 @@ MeshData EndlessHeadlands::Build(const BeachParams& b, const Head& h, bool near)
             mesh.uv.emplace_back(0, height);
         }
     }
-    mesh.AddGrid(columns, static_cast<int>(rows.size()));
+    const auto perColumn = static_cast<std::uint32_t>(rows.size());
+    mesh.indices.reserve(6 * (columns - 1) * (perColumn - 1));
+    for (const Block& block : Blocks(h, near, rows))
+        for (int column = block.firstColumn; column < block.endColumn; ++column)
+            for (int row = block.firstRow; row < block.endRow; ++row) {
+                const std::uint32_t v = column * perColumn + row;
+                mesh.AddTriangle(v - 1, v, v + perColumn - 1);
+                mesh.AddTriangle(v + perColumn - 1, v, v + perColumn);
+            }
     mesh.RecalculateNormals();
     return mesh;
 }

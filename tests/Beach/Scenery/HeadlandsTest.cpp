@@ -39,6 +39,54 @@ TEST_F(Headlands, TheRockThatIsDrawnIsTheRockThatBlocks)
     }
 }
 
+TEST_F(Headlands, OnlyTheGridsCellsUnderTheSandAreLeftUndrawn)
+{
+    for (const auto& [near, buried] : {std::pair(true, true), std::pair(false, false)}) {
+        MeshData mesh = EndlessHeadlands::Build(Default, head, near);
+        int first = 0;
+        bool anyBuried = false;
+        for (const auto [count, seen] : EndlessHeadlands::GridRuns(head, near)) {
+            for (int i = first; i < first + count && !seen; ++i) {
+                const Vec3 corner = head.origin + mesh.positions[mesh.indices[i]];
+                ASSERT_LT(corner.y, Height(Default, Flat(corner)) - 0.2f) << near;
+            }
+            anyBuried = anyBuried || !seen;
+            first += count;
+        }
+        EXPECT_EQ(first, std::ssize(mesh.indices)) << near;
+        EXPECT_EQ(anyBuried, buried) << near;
+
+        // However they are laid out, the triangles are those of the grid.
+        const auto triangles = [](const std::vector<std::uint32_t>& indices) {
+            std::vector<std::array<std::uint32_t, 3>> all;
+            for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+                all.push_back({indices[i], indices[i + 1], indices[i + 2]});
+            std::ranges::sort(all);
+            return all;
+        };
+        const auto laid = triangles(mesh.indices);
+        mesh.indices.clear();
+        mesh.AddGrid(static_cast<int>(mesh.positions.size() / (near ? 70 : 22)), near ? 70 : 22);
+        EXPECT_EQ(laid, triangles(mesh.indices)) << near;
+    }
+}
+
+TEST_F(Headlands, EachRunOfFallenRockIsNoLargerThanItSays)
+{
+    MeshData mesh;
+    std::size_t first = 0;
+    for (const auto [count, across] : AddFallenRock(mesh, Default, head)) {
+        for (std::size_t i = first; i < first + count; i += 3)
+            for (int corner = 0; corner < 3; ++corner)
+                ASSERT_LT(distance(mesh.positions[mesh.indices[i + corner]],
+                                   mesh.positions[mesh.indices[i + (corner + 1) % 3]]),
+                          across);
+        first += count;
+    }
+    EXPECT_EQ(first, mesh.indices.size());
+    EXPECT_GT(first, 0u);
+}
+
 TEST_F(Headlands, FallenRockIsOnlyAnkleHighWhereTheWalkerCanGo)
 {
     MeshData mesh;
