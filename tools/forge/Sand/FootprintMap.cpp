@@ -22,9 +22,9 @@ struct Pad {
 };
 
 constexpr Pad Sole[] = {
-    {{0, -0.097f}, {0.003f, -0.08f}, 0.031f, 0.03f, 0.02f},          // heel, where the weight lands
-    {{0.013f, -0.07f}, {0.022f, 0.016f}, 0.026f, 0.028f, 0.008f},    // outer edge; the arch barely touches
-    {{-0.013f, 0.043f}, {0.025f, 0.03f}, 0.031f, 0.028f, 0.016f},    // ball
+    {{0, -0.097f}, {0.003f, -0.08f}, 0.031f, 0.03f, 0.02f},           // heel, where the weight lands
+    {{0.013f, -0.07f}, {0.022f, 0.016f}, 0.026f, 0.028f, 0.008f},     // outer edge; the arch barely touches
+    {{-0.013f, 0.043f}, {0.025f, 0.03f}, 0.031f, 0.028f, 0.016f},     // ball
     {{-0.027f, 0.091f}, {-0.028f, 0.101f}, 0.0155f, 0.016f, 0.019f},  // big toe, which pushes off deepest
     {{-0.002f, 0.094f}, {-0.001f, 0.101f}, 0.0095f, 0.0105f, 0.014f},
     {{0.016f, 0.087f}, {0.017f, 0.093f}, 0.009f, 0.0095f, 0.012f},
