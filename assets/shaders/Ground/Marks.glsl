@@ -39,8 +39,9 @@ float AddPrint(inout Surface surface, View view, TileSpot spot, float wet)
     float depth = abs(print.depth) * mix(1.0, 0.7, wet) * mix(0.3, 1.0, surface.sandy);
     float height = (2.0 * shape.z - 1.0) * PrintMapDepth * depth;
     float sole = shape.a * abs(print.depth);
-    surface.rise = surface.rise * (1.0 - 0.7 * sole) + axes * (4.0 * shape.xy - 2.0) * depth;
-    surface.albedo *= 1.0 - 0.17 * sole + 12.0 * max(height, 0.0);
+    surface.rise = surface.rise * (1.0 - 0.5 * sole) + axes * (4.0 * shape.xy - 2.0) * depth;
+    // Sand heaped up from below is drier and paler than the crust.
+    surface.albedo *= 1.0 - 0.15 * sole + 20.0 * max(height, 0.0);
     surface.open *= 1.0 + 18.0 * min(height, 0.0);
     surface.dip += 1.5 * sole - 500.0 * max(height, 0.0);
 

@@ -55,11 +55,14 @@ vec3 LightGround(View view, Surface surface, float wet, float sun)
 Film FilmOn(Site site, Surface surface, float wet)
 {
     float puddles = _LD_GlobalWet * (0.25 + 0.6 * _LD_Rain.x);
-    float saturated = 0.75 * (1.0 - smoothstep(0.45, 1.35, site.swash / SwashReach()));
+    // Low on the beach the sand stays full of water, but holds only a dull gloss unless a wave has just left it.
+    float saturated = 0.6 * (1.0 - smoothstep(0.3, 1.25, site.swash / SwashReach()));
     float standing = max(max(Sheen(site.swash, site.s), saturated), puddles);
-    float mirror = smoothstep(0.15, 0.9, standing + 0.3 * surface.dip * (1.0 - standing) * min(4.0 * standing, 1.0));
-    return Film(wet * wet * mix(0.4, 1.25, mirror), mix(0.36, 0.06, mirror),
-                vRise + surface.rise * mix(0.8, 0.1, mirror * surface.sandy));
+    // The film sinks out of the crests first and lingers in the troughs, so it breaks up as it goes.
+    float mirror = smoothstep(0.3, 0.85, standing + 0.9 * surface.dip * standing * (1.0 - standing) +
+                                             0.08 * surface.grain * (1.0 - standing));
+    return Film(wet * wet * mix(0.35, 2.2, mirror), mix(0.4, 0.03, mirror),
+                vRise + surface.rise * mix(0.8, 0.05, mirror * surface.sandy));
 }
 
 void main()

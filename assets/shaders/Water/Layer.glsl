@@ -88,7 +88,7 @@ vec3 FoamColor(View view, Water water, vec3 normal, float shadow)
                TorchLight(view.world, normal) * (0.4 + 0.17 * water.pattern.y + 0.2 * water.pattern.z);
     float specks = smoothstep(0.45, 0.85, water.pattern.z) * (0.4 + water.pattern.y * water.pattern.y);
     float stirred = 0.12 + 0.9 * water.wake.fresh;
-    return lit + _LD_Bio.rgb * (_LD_Bio.w * stirred * (0.25 + 2.6 * specks));
+    return lit + _LD_Bio.rgb * (_LD_Bio.w * stirred * (0.06 + 2.2 * specks * specks));
 }
 
 // `top` over `under`, both with their alpha multiplied in.

@@ -22,21 +22,21 @@ struct Pad {
 };
 
 constexpr Pad Sole[] = {
-    {{0, -0.098f}, {0.002f, -0.078f}, 0.029f, 0.029f, 0.017f},        // heel
-    {{0.008f, -0.07f}, {0.021f, 0.02f}, 0.021f, 0.024f, 0.008f},      // outer edge
-    {{-0.017f, 0.046f}, {0.024f, 0.030f}, 0.029f, 0.025f, 0.015f},    // ball
-    {{-0.028f, 0.099f}, {-0.029f, 0.111f}, 0.013f, 0.0145f, 0.017f},  // big toe
-    {{-0.001f, 0.103f}, {0, 0.113f}, 0.007f, 0.0085f, 0.012f},
-    {{0.016f, 0.095f}, {0.018f, 0.104f}, 0.0065f, 0.008f, 0.011f},
-    {{0.031f, 0.084f}, {0.034f, 0.091f}, 0.006f, 0.0075f, 0.010f},
-    {{0.044f, 0.068f}, {0.047f, 0.073f}, 0.0055f, 0.007f, 0.008f},
+    {{0, -0.097f}, {0.003f, -0.08f}, 0.031f, 0.03f, 0.02f},           // heel, where the weight lands
+    {{0.013f, -0.07f}, {0.022f, 0.016f}, 0.026f, 0.028f, 0.008f},     // outer edge; the arch barely touches
+    {{-0.013f, 0.043f}, {0.025f, 0.03f}, 0.031f, 0.028f, 0.016f},     // ball
+    {{-0.027f, 0.091f}, {-0.028f, 0.101f}, 0.0155f, 0.016f, 0.019f},  // big toe, which pushes off deepest
+    {{-0.002f, 0.094f}, {-0.001f, 0.101f}, 0.0095f, 0.0105f, 0.014f},
+    {{0.016f, 0.087f}, {0.017f, 0.093f}, 0.009f, 0.0095f, 0.012f},
+    {{0.031f, 0.076f}, {0.033f, 0.082f}, 0.0085f, 0.009f, 0.011f},
+    {{0.043f, 0.062f}, {0.045f, 0.067f}, 0.0075f, 0.008f, 0.009f},
 };
 
 float Pressed(Vec2 place)
 {
-    const Vec2 p = (place - 0.5f) * Metres + 0.0016f * TiledSwirl(place, 18, 2, 4);
-    // The pads run together into one outline, and each has its say in the depth near it.
-    constexpr float Joint = 0.004f, Say = 0.011f;
+    const Vec2 p = (place - 0.5f) * Metres + 0.0022f * TiledSwirl(place, 18, 2, 4);
+    // The pads run together into one outline, and each has its say in the depth near it. The toes run together most.
+    constexpr float Joint = 0.0055f, Say = 0.011f;
     float nearness = 0;
     Vec2 depths(0);
     for (const Pad& pad : Sole) {
@@ -44,7 +44,18 @@ float Pressed(Vec2 place)
         depths += Vec2(pad.depth, 1) * std::exp(-pad.Distance(p) / Say);
     }
     const float inside = Joint * std::log(nearness + 1e-20f);
-    return depths.x / depths.y * (0.62f * Smoothstep((inside + 0.002f) / 0.009f) + 0.45f * Smoothstep(inside / 0.028f));
+    // Loose grains slump down the walls and lie unevenly on the floor.
+    const float uneven = 1 + 0.22f * TiledFractal(place, 22, 3, 7);
+    return depths.x / depths.y * uneven *
+           (0.55f * Smoothstep((inside + 0.003f) / 0.012f) + 0.5f * Smoothstep(inside / 0.03f));
+}
+
+/// Where the sand that the foot pushed aside heaps up: all round, most before the toes as they push off and behind
+/// the heel as it lands.
+float Heaped(Vec2 place)
+{
+    const float along = (place.y - 0.5f) * Metres;
+    return 1 + 1.3f * Smoothstep((along - 0.07f) / 0.05f) + 0.5f * Smoothstep((-along - 0.1f) / 0.04f);
 }
 
 }  // namespace
@@ -52,12 +63,13 @@ float Pressed(Vec2 place)
 Image FootprintMap()
 {
     const Field pressed(Side, Pressed);
-    const Field displaced = pressed.Blurred(9);
+    const Field displaced = pressed.Blurred(22);
     const Field height(Side, [&](Vec2 place) {
         const float depth = pressed.Sample(place);
-        const float crumbs = 1 + 0.55f * TiledFractal(place, 14, 3, 6);
-        const float rim = 0.0085f * std::tanh(displaced.Sample(place) / 0.004f) * crumbs;
-        return rim * (1 - Smoothstep(depth / 0.009f)) - depth;
+        const float crumbs = 1 + 0.7f * TiledFractal(place, 14, 3, 6);
+        const float pushed = displaced.Sample(place);
+        const float rim = 0.008f * pushed / (pushed + 0.0025f) * crumbs * Heaped(place);
+        return rim * (1 - Smoothstep(depth / 0.01f)) - depth;
     });
     return Paint(Side, [&](int x, int y) {
         const Vec2 slope = height.Slope(x, y) * (Side / Metres);
