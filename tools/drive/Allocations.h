@@ -1,7 +1,8 @@
 #pragma once
 
-// Replaces the program's `new` and `delete`, so it belongs in one source file of a program. ThreadSanitizer brings
-// a `new` of its own which cannot be replaced; there nothing is counted.
+// Replaces the program's `new` and `delete`, so it belongs in one source file of a program. The sanitizers bring a
+// `new` of their own: ThreadSanitizer's cannot be replaced, and under AddressSanitizer the GL driver's allocations
+// would be freed by the wrong hand. There nothing is counted.
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,7 +12,7 @@
 inline thread_local std::int64_t s_allocations = 0;
 
 #if defined(__has_feature)
-#if __has_feature(thread_sanitizer)
+#if __has_feature(thread_sanitizer) || __has_feature(address_sanitizer)
 #define QUILLMARSH_UNCOUNTED_NEW
 #endif
 #endif
