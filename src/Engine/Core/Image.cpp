@@ -4,6 +4,18 @@
 
 namespace Quillmarsh::inline Engine {
 
+Image Painted(Int2 size, const std::function<Vec4(int x, int y)>& texel)
+{
+    Image image(size.x, size.y);
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x) {
+            const Vec4 value = texel(x, y);
+            for (int channel = 0; channel < 4; ++channel)
+                image.At(x, y)[channel] = RoundToEven<std::uint8_t>(value[channel] * 255);
+        }
+    return image;
+}
+
 Result<Image> DecodePng(std::span<const std::uint8_t> bytes, int maxSide)
 {
     png_image png{.version = PNG_IMAGE_VERSION};

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Engine/Core/Files.h"
+#include "Engine/Core/Math.h"
 
 #include <array>
+#include <functional>
 
 namespace Quillmarsh::inline Engine {
 
@@ -20,6 +22,9 @@ struct Image {
     Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
+
+/// A picture whose texel (x, y) is `texel(x, y)`: red, green, blue and alpha of 0 to 1.
+Image Painted(Int2 size, const std::function<Vec4(int x, int y)>& texel);
 
 enum class PngChannels { Rgb, Rgba };
 

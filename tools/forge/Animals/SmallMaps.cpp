@@ -7,15 +7,7 @@ namespace {
 
 Image Map(int side, auto&& valueAt)
 {
-    const auto byte = [](float value) { return RoundToEven<std::uint8_t>(value * 255); };
-    Image map(side, side);
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            const Vec3 value = valueAt(x, y);
-            map.At(x, y) = {byte(value.x), byte(value.y), byte(value.z), 255};
-        }
-    }
-    return map;
+    return Painted(Int2(side), [&](int x, int y) { return Vec4(valueAt(x, y), 1); });
 }
 
 }  // namespace

@@ -67,14 +67,7 @@ constexpr Map Maps[] = {
 
 Image Bake(const Map& map)
 {
-    Image image(map.size.x, map.size.y);
-    for (int y = 0; y < map.size.y; ++y)
-        for (int x = 0; x < map.size.x; ++x) {
-            const Vec4 value = map.texel((Vec2(x, y) + 0.5f) / Vec2(map.size));
-            for (int channel = 0; channel < 4; ++channel)
-                image.At(x, y)[channel] = RoundToEven<std::uint8_t>(value[channel] * 255);
-        }
-    return image;
+    return Painted(map.size, [&](int x, int y) { return map.texel((Vec2(x, y) + 0.5f) / Vec2(map.size)); });
 }
 
 }  // namespace

@@ -122,16 +122,4 @@ WaveTrain::WaveTrain(int side, Vec2 cycles, float spread, int count, int seed) :
     }
 }
 
-Image Paint(int side, const std::function<Vec4(int x, int y)>& texel)
-{
-    Image image(side, side);
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
-            const Vec4 value = texel(x, y);
-            for (int channel = 0; channel < 4; ++channel)
-                image.At(x, y)[channel] = RoundToEven<std::uint8_t>(value[channel] * 255);
-        }
-    return image;
-}
-
 }  // namespace Quillmarsh::Forge

@@ -49,9 +49,6 @@ struct WaveTrain {
     WaveTrain(int side, Vec2 cycles, float spread, int count, int seed);
 };
 
-/// A map from channels of 0 to 1.
-Image Paint(int side, const std::function<Vec4(int x, int y)>& texel);
-
 /// -1 .. 1 as a channel holds it.
 template <class T>
 T Signed(T value)

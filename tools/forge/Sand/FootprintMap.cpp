@@ -71,7 +71,7 @@ Image FootprintMap()
         const float rim = 0.008f * pushed / (pushed + 0.0025f) * crumbs * Heaped(place);
         return rim * (1 - Smoothstep(depth / 0.01f)) - depth;
     });
-    return Paint(Side, [&](int x, int y) {
+    return Painted(Int2(Side), [&](int x, int y) {
         const Vec2 slope = height.Slope(x, y) * (Side / Metres);
         return Vec4(Signed(Vec3(slope / 2.0f, height.At(x, y) / Deepest)), Smoothstep(pressed.At(x, y) / 0.006f));
     });

@@ -67,7 +67,7 @@ const Gravel& TheGravel()
 Image GravelColorMap()
 {
     const Gravel& gravel = TheGravel();
-    return Paint(Side, [&](int x, int y) {
+    return Painted(Int2(Side), [&](int x, int y) {
         const Vec3 color = gravel.color[y * Side + x];
         return Vec4(std::sqrt(color.x), std::sqrt(color.y), std::sqrt(color.z), gravel.order.At(x, y));
     });
@@ -77,7 +77,7 @@ Image GravelShapeMap()
 {
     const Field& height = TheGravel().height;
     const Field around = height.Blurred(5);
-    return Paint(Side, [&](int x, int y) {
+    return Painted(Int2(Side), [&](int x, int y) {
         const float open = Clamp(0.85f + 0.24f * (height.At(x, y) - around.At(x, y)), 0.12f, 1);
         return Vec4(Signed(height.Slope(x, y) / 2.0f), height.At(x, y) / TallestStone, open);
     });

@@ -67,7 +67,7 @@ Image GrainMap()
             height.At(x, y) += 0.4f * radius * (1 - r * r);
         });
     }
-    return Paint(Side, [&](int x, int y) {
+    return Painted(Int2(Side), [&](int x, int y) {
         const float brightness = 0.11f * mottle.At(x, y) + 0.5f * (Chance(x, y, 1) - Chance(x, y, 2));
         return Signed(Vec4(height.Slope(x, y), brightness, specks.At(x, y)));
     });
@@ -78,7 +78,7 @@ Image ReliefMap()
     constexpr int Side = 1024;
     const Field ripples = Ripples(Side);
     const Field lumps = Lumps(Side);
-    return Paint(Side, [&](int x, int y) {
+    return Painted(Int2(Side), [&](int x, int y) {
         return Signed(Vec4(2.3f * ripples.Slope(x, y).x, 0.8f * ripples.At(x, y), 1.6f * lumps.Slope(x, y)));
     });
 }

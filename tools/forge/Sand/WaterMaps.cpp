@@ -64,7 +64,7 @@ Image WaveMap()
     constexpr int Side = 512;
     constexpr float SlopeDeviation = Tau * 19 / Side;
     const WaveTrain train(Side, {9, 36}, 1.9f, 500, 41);
-    return Paint(Side, [&](int x, int y) {
+    return Painted(Int2(Side), [&](int x, int y) {
         return Signed(Vec4(train.now.Slope(x, y), train.later.Slope(x, y)) / (4 * SlopeDeviation));
     });
 }
@@ -76,7 +76,7 @@ Image FoamMap()
     const Field froth = Field(Side, Froth).Ranked();
     const Field caustics = Caustics(Side);
     const Field clouds(Side, [](Vec2 place) { return Signed(0.7f * TiledFractal(place, 9, 7, 51, 0.66f)); });
-    return Paint(Side, [&](int x, int y) {
+    return Painted(Int2(Side), [&](int x, int y) {
         return Vec4(lace.At(x, y), froth.At(x, y), caustics.At(x, y) / 4, clouds.At(x, y));
     });
 }

@@ -35,14 +35,7 @@ MeshData Ellipsoid(int segments, int rings, auto&& shape)
 
 TexturePtr Paint(std::string name, int side, TextureWrap wrap, auto&& colourAt)
 {
-    const auto byte = [](float value) { return RoundToEven<std::uint8_t>(value * 255); };
-    Image image(side, side);
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            const Color colour = colourAt(x, y);
-            image.At(x, y) = {byte(colour.r), byte(colour.g), byte(colour.b), 255};
-        }
-    }
+    const Image image = Painted(Int2(side), [&](int x, int y) { return Vec4(colourAt(x, y).Rgb(), 1); });
     return Texture::FromImage(image, {.name = std::move(name),
                                       .format = TextureFormat::Srgba8,
                                       .mipLevels = TextureDesc::FullMipChain,
