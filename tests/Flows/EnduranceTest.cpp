@@ -4,16 +4,20 @@
 #include "Beachcomber.h"
 #include "Demo/Collection/PlayerCollection.h"
 #include "Demo/Walker/WalkerBody.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Render/Resources.h"
 #include "Engine/Scene/Scene.h"
 #include "Support/GameTest.h"
 #include "Support/OtherGame.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <csignal>
+#include <string>
 #include <thread>
 
 namespace Quillmarsh::Testing {
@@ -21,11 +25,13 @@ namespace {
 
 using Demo::PlayerCollection::Count;
 
-/// Another with each --gtest_repeat, and the same from one run to the next.
+/// Another with each --gtest_repeat, and the same from one run to the next unless --gtest_random_seed asks for
+/// another set.
 std::uint64_t NextSeed()
 {
+    constexpr std::uint64_t Repeats = 1'000'000;
     static std::uint64_t s_seed = 0;
-    return ++s_seed;
+    return ++s_seed + Repeats * static_cast<std::uint64_t>(GTEST_FLAG_GET(random_seed));
 }
 
 class Endurance : public GameTest {
@@ -74,6 +80,7 @@ TEST_F(Endurance, ABoutOfRandomTapsDragsAndPinchesDoesNoHarm)
     constexpr const char* Buttons[] = {"Collection", "Box",    "Back",    "Close",   "Keep", "PutBack", "Edit",
                                        "Done",       "Change", "TakeOut", "Friends", "Add",  "Remove"};
     game.seed = NextSeed();
+    SCOPED_TRACE(fmt::format("seed {}", game.seed));
     SeededRandom random(game.seed);
     const auto point = [&] {
         return Vec2{random.Range(-0.05f, 1.05f), random.Range(-0.05f, 1.05f)} * Vec2(game.screen);
@@ -113,7 +120,10 @@ TEST_F(Endurance, KilledAtAnyMomentItStartsAgainWithEveryFindWhoseKeepHadFinishe
 {
     constexpr int Kills = 10;
     const TempFolder data;
-    SeededRandom random(NextSeed());
+    const std::uint64_t seed = NextSeed();
+    SCOPED_TRACE(fmt::format("seed {}", seed));
+    SeededRandom random(seed);
+    std::string moments;
     int finished = 0;
     for (int life = 0; life <= Kills; ++life) {
         OtherGame other;
@@ -133,6 +143,7 @@ TEST_F(Endurance, KilledAtAnyMomentItStartsAgainWithEveryFindWhoseKeepHadFinishe
 
         // The moment is anywhere within as long again as that keep took.
         const auto moment = (std::chrono::steady_clock::now() - began) * random.Value();
+        moments += fmt::format(" {}", std::chrono::duration_cast<std::chrono::milliseconds>(moment).count());
         const std::jthread killer([&] {
             std::this_thread::sleep_for(moment);
             other.Kill();
@@ -140,6 +151,8 @@ TEST_F(Endurance, KilledAtAnyMomentItStartsAgainWithEveryFindWhoseKeepHadFinishe
         for (std::optional<Json> answer; (answer = other.TryWhileAlive("keep")); ++finished)
             ASSERT_EQ((*answer)["ok"], true) << *answer;
     }
+    // So that one can see the kills fall at other moments with each repeat.
+    Log::Info("[Endurance] seed {}: killed{} ms after a keep began", seed, moments);
 }
 
 TEST_F(Endurance, OnAFullDiskItPlaysOnSaysSoAndSavesOnceThereIsRoom)

@@ -1,3 +1,4 @@
+#include "Demo/Collection/PlayerCollection.h"
 #include "Engine/Platform/Links.h"
 #include "Support/GameTest.h"
 #include "Support/OtherGame.h"
@@ -49,6 +50,29 @@ TEST_F(OneCopy, AFolderIsRefusedWhileInUseAndFreeOnceItsHolderHasQuitOrDied)
     }
     EXPECT_TRUE(game.Start());
     EXPECT_EQ(Launch("https://a.example/after-a-kill"), 0);
+}
+
+TEST_F(OneCopy, ASecondCopyOnTheSameDataCannotWipeOutTheFirstOnesFinds)
+{
+    {
+        OtherGame first;
+        first.Run("screen 160 90");
+        first.Run("data {}", game.data.string());
+        first.Run("start");
+        first.Run("press Begin");
+        first.Run("wait 1.5");
+        first.Run("keep");
+        first.Run("keep");
+
+        EXPECT_FALSE(game.Start());
+        EXPECT_EQ(Launch(""), 0);
+        EXPECT_EQ(Launch("https://a.example/while-keeping"), 0);
+        EXPECT_EQ(first.Run("state")["collection"], 2);
+        // Killed, so that it cannot write again what a later copy might have wiped out.
+        first.Kill();
+    }
+    Start();
+    EXPECT_EQ(Demo::PlayerCollection::Count(), 2);
 }
 
 }  // namespace
