@@ -23,18 +23,23 @@ Quat RandomRestRotation(const SceneObject& model)
 
 }  // namespace
 
-SceneObject& Build(const GltfImport& import, SceneObject& parent, std::string child, const Look& look, float groundY,
-                   std::vector<MaterialPtr>& materials)
+void ApplyMaterials(SceneObject& child, const Look& look, float groundY, std::vector<MaterialPtr>& materials)
 {
-    SceneObject& model = parent.AddChild(std::move(child));
-    import.InstantiateMainScene(model);
-    model.ForEachInChildren<MeshRenderer>([&](MeshRenderer& part) {
+    child.ForEachInChildren<MeshRenderer>([&](MeshRenderer& part) {
         if (!part.material || (look.shader && part.material->GetShader() != look.shader))
             part.material = LookDev::LookDevObjectMaterials::Create(part.material, look.type, look.shader);
         part.material->Set("_GroundY", groundY);
         part.material->Set("_Rim", look.rim);
         materials.push_back(part.material);
     });
+}
+
+SceneObject& Build(const GltfImport& import, SceneObject& parent, std::string child, const Look& look, float groundY,
+                   std::vector<MaterialPtr>& materials)
+{
+    SceneObject& model = parent.AddChild(std::move(child));
+    import.InstantiateMainScene(model);
+    ApplyMaterials(model, look, groundY, materials);
     return model;
 }
 

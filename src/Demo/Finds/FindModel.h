@@ -23,8 +23,11 @@ struct Look {
     float rim = 0;
 };
 
-/// Makes the import's main scene under a new child of `parent`, every material of it on the find shader and
-/// appended to `materials`. `groundY` keeps the contact shading to the sand below the find.
+/// Puts every material under `child` on the find shader and appends it to `materials`. `groundY` keeps the contact
+/// shading to the sand below the find.
+void ApplyMaterials(SceneObject& child, const Look& look, float groundY, std::vector<MaterialPtr>& materials);
+
+/// Makes the import's main scene under a new child of `parent`, with `ApplyMaterials`.
 SceneObject& Build(const GltfImport& import, SceneObject& parent, std::string child, const Look& look, float groundY,
                    std::vector<MaterialPtr>& materials);
 
