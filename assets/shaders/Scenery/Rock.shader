@@ -40,16 +40,6 @@ float CutBack(vec2 at)
     return 4.2 * gullies * gullies * gullies + 1.7 * abs(Noise2(leaning * vec2(0.21, 0.07), 5009u)) + 0.5 * Noise2(at * vec2(0.4, 0.3), 5011u);
 }
 
-// Metres by which the point of a headland has fallen back, at a place along the shore from its middle and a height
-// above the ground: beds give way one above another, so that the rock steps down towards the sea.
-float FallenBack(float along, float above)
-{
-    float point = exp(-along * along / (46.0 * 46.0));
-    float bed = (above + 2.2 * Noise1(along * 0.045, 5031u)) / 4.2;
-    float steps = floor(bed) + smoothstep(0.5, 0.95, fract(bed));
-    return point * (3.2 + 1.2 * Noise1(along * 0.08 + floor(bed), 5033u)) * steps;
-}
-
 void main()
 {
     vec3 world = ObjectToWorld() * vec4(inPosition, 1.0);
@@ -57,13 +47,8 @@ void main()
     float steep = smoothstep(0.15, 0.6, length(inNormal.xz));
     float standing = step(inUv.x, 0.5);
     float cut = standing * smoothstep(0.0, 3.0, inUv.y) * mix(0.6, 1.0, steep);
-    float along = dot(inPosition, AlongAxis);
-    float above = max(inUv.y, 0.0);
-    float back = FallenBack(along, above);
-    float depth = CutBack(at) + back;
-    vec2 slope = vec2(CutBack(at + vec2(0.8, 0.0)) + FallenBack(along + 0.8, above),
-                      CutBack(at + vec2(0.0, 0.8)) + FallenBack(along, above + 0.8)) - depth;
-    slope /= 0.8;
+    float depth = CutBack(at);
+    vec2 slope = vec2(CutBack(at + vec2(0.8, 0.0)) - depth, CutBack(at + vec2(0.0, 0.8)) - depth) / 0.8;
 
     vWorld = world - SeaAxis * (cut * depth);
     vFallen = inUv;

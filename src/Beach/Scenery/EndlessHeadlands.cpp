@@ -105,25 +105,14 @@ void EndlessHeadlands::Upload(Entry& entry, Built built, bool near)
 {
     constexpr Vec3 ShaderReach(7, 0, 3);  // how far the rock's shader cuts into the face
     constexpr float Everywhere = 1e9f;
-    // How far the shader steps the beds of the point back (FallenBack in Rock.shader): at most 4.4 m for each 4.2 m
-    // of height, fading with the metres along the shore from the middle.
-    const float pointBack = 4.4f * (entry.head.height + 2.2f) / 4.2f + 1;
-    const auto pointReach = [&](const Bounds& local) {
-        const float along = std::abs(dot(Flat(local.centre), BeachFunction::Along)) -
-                            dot(Flat(local.extents), abs(BeachFunction::Along));
-        const float back = pointBack * std::exp(-Square(std::max(0.0f, along) / 46) + 0.05f);
-        return abs(AtHeight(BeachFunction::Sea * back, 0));
-    };
     MeshData& data = built.mesh;
     const std::span<const std::uint32_t> indices = data.indices;
     const auto addSection = [&](int first, int count, float across) {
         Bounds local = Bounds::Between(data.positions[indices[first]], data.positions[indices[first]]);
         for (const std::uint32_t index : indices.subspan(first, count))
             local.Enclose(data.positions[index]);
-        entry.sections.push_back({first,
-                                  count,
-                                  {entry.head.origin + local.centre, local.extents + ShaderReach + pointReach(local)},
-                                  across});
+        entry.sections.push_back(
+            {first, count, {entry.head.origin + local.centre, local.extents + ShaderReach}, across});
     };
 
     entry.sections.clear();
