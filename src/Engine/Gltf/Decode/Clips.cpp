@@ -1,5 +1,5 @@
-#include "Engine/Gltf/Decode/Accessors.h"
 #include "Engine/Gltf/Decode/Steps.h"
+#include "Engine/Gltf/File/Accessors.h"
 
 namespace Quillmarsh::inline Engine::Gltf {
 namespace {

@@ -1,5 +1,5 @@
-#include "Engine/Gltf/Decode/Accessors.h"
 #include "Engine/Gltf/Decode/Steps.h"
+#include "Engine/Gltf/File/Accessors.h"
 #include "Engine/Render/MeshRenderer.h"
 
 #include <glm/gtc/quaternion.hpp>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Gltf/Decode/Source.h"
+#include "Engine/Gltf/File/Source.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Gltf/Decode/Accessors.h"
+#include "Engine/Gltf/File/Accessors.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Gltf/Decode/Source.h"
 #include "Engine/Gltf/DecodedModel.h"
+#include "Engine/Gltf/File/Source.h"
 
 namespace Quillmarsh::inline Engine::Gltf {
 

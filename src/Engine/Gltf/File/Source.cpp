@@ -1,4 +1,4 @@
-#include "Engine/Gltf/Decode/Source.h"
+#include "Engine/Gltf/File/Source.h"
 
 #include "Engine/Core/Json.h"
 #include "Engine/Gltf/Glb.h"

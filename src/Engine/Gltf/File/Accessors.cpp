@@ -1,4 +1,4 @@
-#include "Engine/Gltf/Decode/Accessors.h"
+#include "Engine/Gltf/File/Accessors.h"
 
 #include <cstring>
 

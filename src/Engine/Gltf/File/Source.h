@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Files.h"
-#include "Engine/Gltf/Decode/Schema.h"
+#include "Engine/Gltf/File/Schema.h"
 
 #include <stdexcept>
 
