@@ -23,10 +23,12 @@ float Glow(Surface surface, vec3 toLight)
     return 0.6 * gathered * gathered * gathered + farEdge * (0.15 + 0.85 * gathered) + 0.6 * ahead * ahead * ahead;
 }
 
-vec3 ThroughGlass(Surface surface, vec3 light, vec3 toLight, float thin)
+// `clear` is how much of the frost is gone: clear glass is seen through to its thick middle, which is the deeper.
+vec3 ThroughGlass(Surface surface, vec3 light, vec3 toLight, float thin, float clear)
 {
     float glow = Glow(surface, toLight) + 0.3 * thin;
-    return light * Dyed(surface.albedo, mix(1.75, 1.05, min(glow, 1.0))) * (0.13 + 1.15 * glow);
+    float path = mix(1.75, 1.05, min(glow, 1.0)) + 0.8 * clear * (1.0 - thin);
+    return light * Dyed(surface.albedo, path) * (0.13 + 1.15 * glow);
 }
 
 // `frost` is 1 on a dry, worn skin, and less where water or a fresh chip has cleared it.
@@ -43,7 +45,7 @@ vec3 GlassLight(Surface surface, float frost, float held)
     vec3 sky = FillLight(vec3(0, 1, 0)) + 0.5 * surface.bounce;
     vec3 toLight = normalize(_LD_SunDir.xyz * Luminance(sun) + vec3(0.0, Luminance(sky) + 1e-4, 0.0) +
                              toTorch * Luminance(torch) + ToExamineLight() * Luminance(examine));
-    vec3 body = ThroughGlass(surface, 0.75 * (sun + sky + torch + examine), toLight, thin);
+    vec3 body = ThroughGlass(surface, 0.75 * (sun + sky + torch + examine), toLight, thin, 1.0 - frost);
 
     // The frost is painted as white over the dye, so the weakest channel tells how thick it lies.
     float weakest = min(min(surface.albedo.r, surface.albedo.g), surface.albedo.b);

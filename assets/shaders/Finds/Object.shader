@@ -146,7 +146,10 @@ float BlurredShadow(vec3 normal)
 
 void main()
 {
-    float wet = vColorAndWet.a;
+    bool glass = _Translucency > 0.5;
+    float roughness = clamp(_RoughnessFactor * texture(_RoughnessMap, vUv).g, 0.08, 1.0);
+    // On glass the water lies as a film that levels its frost, and runs off the worn edges and deepest pits first.
+    float wet = vColorAndWet.a * (glass ? 1.0 - 0.85 * smoothstep(0.6, 0.78, roughness) : 1.0);
     vec3 smoothNormal = normalize(vNormal);
     vec3 toEye = normalize(_CameraPosition.xyz - vWorld);
     // A sliver of a triangle may be rasterised the wrong way round; its normal knows better.
@@ -157,22 +160,21 @@ void main()
     surface.fromMiddle = vFromMiddle;
     surface.toEye = toEye;
     surface.smoothNormal = smoothNormal * side;
-    surface.normal = MappedNormal(smoothNormal, 1.0 - 0.3 * wet) * side;
+    surface.normal = MappedNormal(smoothNormal, 1.0 - (glass ? 0.9 : 0.3) * wet) * side;
 
     // Water fills the pores: light goes further in before it comes back, darker and deeper in colour.
     vec3 dry = vColorAndWet.rgb * texture(_BaseMap, vUv).rgb;
     vec3 soaked = dry * _WetDarken * pow(max(dry, 1e-5) / max(Luminance(dry), 1e-3), vec3(_WetDeepen));
     surface.albedo = mix(dry, soaked, wet);
-    float roughness = clamp(_RoughnessFactor * texture(_RoughnessMap, vUv).g, 0.08, 1.0);
-    surface.roughness = RoughnessAtThisSize(mix(roughness, min(roughness, _WetRoughness), wet), surface.normal);
+    float wetRoughness = glass ? 0.5 * _WetRoughness : _WetRoughness;
+    surface.roughness = RoughnessAtThisSize(mix(roughness, min(roughness, wetRoughness), wet), surface.normal);
     surface.translucency = max(_Translucency, _HeldTranslucency);
     surface.openSky = OpenSky(surface.smoothNormal);
     surface.sun = _SunShare * (Ablated(AblateShadows) ? 1.0 : BlurredShadow(surface.smoothNormal));
     surface.sunBehind = _SunShare;
     surface.bounce = _Bounce.rgb * (Luminance(SunLight()) * 0.8 + 5.0 * _LD_AmbientSky.rgb);
 
-    bool glass = _Translucency > 0.5;
-    float frost = glass ? smoothstep(0.25, 0.5, roughness) * (1.0 - 0.6 * wet) : 0.0;
+    float frost = glass ? smoothstep(0.25, 0.5, roughness) * (1.0 - 0.9 * wet) : 0.0;
     surface.roughness = mix(surface.roughness, 0.8, frost * frost);
     vec3 body = glass ? GlassLight(surface, frost, _Held) : BodyLight(surface, _Held);
     body += RimLight(surface, mix(_Rim, _LD_ExamineRim, _Held));
@@ -180,7 +182,7 @@ void main()
 
     // Frost hides what is behind glass, the more so towards its edges; water clears it. Gloss is never see-through.
     float facing = clamp(dot(surface.smoothNormal, surface.toEye), 0.0, 1.0);
-    float opacity = 1.0 - _SeeThrough * facing * mix(0.75, 0.55, frost);
+    float opacity = 1.0 - min(_SeeThrough * (1.0 + wet), 0.9) * facing * mix(0.75, 0.55, frost);
     outColor = vec4((body + gloss / opacity) * vAir.a + vAir.rgb, opacity);
 }
 #endif

@@ -163,13 +163,15 @@ Piece TubeCoral(Copy copy)
         const float radius = random.Range(4.4f, 5.8f) * copy.Pick(1.0f, 0.86f, 1.12f);
         const Vec3 side = Euler(0, 137.5f * i + random.Range(-9, 9), 0) * Forward * Vec3(1.15f, 1, 0.9f) * out;
         const Vec3 foot = side * 11.0f - Up * 15.0f, waist = foot + side * 9.0f + Up * (9 - 4 * out);
-        const Vec3 heading = normalize(side * 0.6f + Up + random.InsideUnitSphere() * 0.2f);
-        const Vec3 neck = waist + normalize(heading + side * 0.45f) * random.Range(4, 13);
-        const Vec3 mouth = neck + heading * 9.0f;
+        // No two stand alike: some are stubs, some stand well clear of their neighbours.
+        const Vec3 heading = normalize(side * 0.75f + Up + random.InsideUnitSphere() * 0.35f);
+        const Vec3 neck = waist + normalize(heading + side * 0.45f) * random.Range(2, 16);
+        const Vec3 mouth = neck + heading * random.Range(6, 11);
         tubes.all.push_back(
             Limb({{foot, radius * 0.9f}, {waist, radius * 0.85f}, {neck, radius * 0.95f}, {mouth, radius * 1.08f}}));
+        // A deep bore inside a wall about a third of the tube's radius thick.
         hollows.all.push_back(
-            Limb({{mouth - heading * 5.0f, radius * 0.4f}, {mouth + heading * radius * 0.6f, radius * 0.9f}}));
+            Limb({{mouth - heading * 11.0f, radius * 0.45f}, {mouth + heading * radius * 0.6f, radius * 0.7f}}));
     }
 
     const Vec3 shift = copy.Shift();
@@ -191,6 +193,8 @@ Piece TubeCoral(Copy copy)
         coat.color *= 1 + (1 - within) * tube * (0.12f * ribs + 0.1f * rings - 0.06f);
         Scuff(coat, p, 0.15f + 0.45f * Ramp(4, -1, spot.grain.w), Rgb(0xEEDFC8));
         coat.Tint(Lerp(coat.color * Rgb(0xB8987C), Rgb(0xE8DAC2), Ramp(0.15f, 0.9f, septum)), within);
+        // Down the bore the plates fall into shadow, so a mouth reads as open even seen from straight above.
+        coat.Tint(coat.color * Rgb(0x4A3428), within * Ramp(1.5f, 8, spot.grain.w));
         Bore(coat, p, 0.8f * (1 - tube));
         return coat;
     };
