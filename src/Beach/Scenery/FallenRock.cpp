@@ -108,8 +108,8 @@ std::vector<FallenRun> AddFallenRock(MeshData& mesh, const BeachParams& b, const
         AddBlock(mesh, AtHeight(p, ground + lift) - h.origin, radius, ground, random);
         if (radius >= StoneRadius) PushOutOfTheWay(std::span(mesh.positions).subspan(first), b, h);
 
-        const auto size = std::min<std::size_t>(std::ranges::lower_bound(Sizes, radius) - std::begin(Sizes),
-                                                std::size(Sizes) - 1);
+        const auto size =
+            std::min<std::size_t>(std::ranges::lower_bound(Sizes, radius) - std::begin(Sizes), std::size(Sizes) - 1);
         std::vector<Run>& runs = bySize[size];
         if (runs.empty() || s - runs.back().start > RunLength || runs.back().indices.size() >= 3 * RunTriangles)
             runs.push_back({s, {}});

@@ -73,7 +73,8 @@ std::vector<Block> Blocks(const EndlessHeadlands::Head& h, bool near, std::span<
     std::vector<Block> blocks;
     int firstRow = std::max(1, firstSeen);
     for (const Band& band : near ? std::span<const Band>(NearBands) : FarBands) {
-        const auto endRow = std::min(rowCount, static_cast<int>(std::ranges::upper_bound(rows, band.reach) - rows.begin()));
+        const auto endRow =
+            std::min(rowCount, static_cast<int>(std::ranges::upper_bound(rows, band.reach) - rows.begin()));
         const int perBlock = std::max(1, FloorToInt(band.length / detail.columnStep));
         for (int first = 0; first < cells && endRow > firstRow; first += perBlock)
             blocks.push_back({first, std::min(cells, first + perBlock), firstRow, endRow, false});

@@ -78,7 +78,9 @@ TEST_F(Headlands, EachRunOfFallenRockIsNoLargerThanItSays)
     for (const auto [count, across] : AddFallenRock(mesh, Default, head)) {
         for (std::size_t i = first; i < first + count; i += 3)
             for (int corner = 0; corner < 3; ++corner)
-                ASSERT_LT(distance(mesh.positions[mesh.indices[i + corner]], mesh.positions[mesh.indices[i + (corner + 1) % 3]]), across);
+                ASSERT_LT(distance(mesh.positions[mesh.indices[i + corner]],
+                                   mesh.positions[mesh.indices[i + (corner + 1) % 3]]),
+                          across);
         first += count;
     }
     EXPECT_EQ(first, mesh.indices.size());
