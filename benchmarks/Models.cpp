@@ -33,47 +33,83 @@ double HeapMb()
     return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
-/// Every packaged model of a tier in turn: all the work of a load, and the most of it that falls into one frame.
-/// The frame in which a load ends also puts the model into the scene as the game does, on the sand or in the hand.
+/// All the work of loading `file` of a tier, and the most of it that falls into one frame. The frame in which the
+/// load ends also puts the model into the scene as the game does, on the sand or in the hand. `eachFrame` runs
+/// before the load's part of every frame, and is not counted.
+double WorstFrameOf(Application& app, const Path& file, std::string_view tier, bool inHand,
+                    const std::function<void()>& eachFrame = {})
+{
+    const ShaderPtr shader = Shader::Find(LookDev::LookDevObjectMaterials::ShaderName);
+    const Demo::FindModel::Look look{.shader = shader,
+                                     .type = LookDev::LookDevObjectSeating::TypeOf(file.stem().string())};
+    GltfImport import(std::make_unique<LookDev::FindMaterialGenerator>(shader, look.type));
+    SceneObject& find = Scene::Create(file.stem().string());
+    find.SetActive(inHand);  // one on the sand is hidden until it is seated
+    std::vector<MaterialPtr> materials;
+    double worst = 0;
+    for (Routine load = import.Load(file);; app.Step()) {
+        if (eachFrame) eachFrame();
+        const double began = ThreadMs();
+        const bool loaded = load.Step();
+        if (loaded && import.Succeeded()) {
+            const SceneObject& model = Demo::FindModel::Build(import, find, std::string(tier), look, 0, materials);
+            if (inHand)
+                Demo::FindModel::Hold(materials, true, look.type, 0.8f);
+            else
+                Demo::FindModel::Seat(find, model, Vec3(0), Up, 0, look.type, 2);
+        }
+        worst = std::max(worst, ThreadMs() - began);
+        if (loaded) break;
+    }
+    find.Destroy();
+    return worst;
+}
+
+/// Every packaged model of a tier in turn, after one load that leaves behind spare textures of the tier's shapes.
 void LoadFind(benchmark::State& state, const char* tier)
 {
     const auto app = Application::Open({.size = {64, 64}, .offscreen = true});
     if (!app) return state.SkipWithError(app.Reason().c_str());
     const std::vector<Path> files = Files::List(Demo::FindFiles::Library() / tier, ".glb");
     const bool inHand = std::string_view(tier) == "examine";
-    const ShaderPtr shader = Shader::Find(LookDev::LookDevObjectMaterials::ShaderName);
-    const auto worstFrameOf = [&](const Path& file) {
-        const Demo::FindModel::Look look{.shader = shader,
-                                         .type = LookDev::LookDevObjectSeating::TypeOf(file.stem().string())};
-        GltfImport import(std::make_unique<LookDev::FindMaterialGenerator>(shader, look.type));
-        SceneObject& find = Scene::Create(file.stem().string());
-        find.SetActive(inHand);  // one on the sand is hidden until it is seated
-        std::vector<MaterialPtr> materials;
-        double worst = 0;
-        for (Routine load = import.Load(file);; (**app).Step()) {
-            const double began = ThreadMs();
-            const bool loaded = load.Step();
-            if (loaded && import.Succeeded()) {
-                const SceneObject& model = Demo::FindModel::Build(import, find, tier, look, 0, materials);
-                if (inHand)
-                    Demo::FindModel::Hold(materials, true, look.type, 0.8f);
-                else
-                    Demo::FindModel::Seat(find, model, Vec3(0), Up, 0, look.type, 2);
-            }
-            worst = std::max(worst, ThreadMs() - began);
-            if (loaded) break;
-        }
-        find.Destroy();
-        return worst;
-    };
-    worstFrameOf(files.front());  // the first also reads the shaders
+    WorstFrameOf(**app, files.front(), tier, inHand);  // the first also reads the shaders
 
     std::vector<double> worst;
     for ([[maybe_unused]] auto iteration : state)
-        worst.push_back(worstFrameOf(files[worst.size() % files.size()]));
+        worst.push_back(WorstFrameOf(**app, files[worst.size() % files.size()], tier, inHand));
     std::ranges::sort(worst);
     state.counters["worst_frame_ms"] = worst.back();
     state.counters["median_load_worst_frame_ms"] = worst[worst.size() / 2];
+}
+
+/// The first find lifted in a fresh game, which finds no texture that a model before it left. The shaders are read
+/// first from a model on the sand, whose pictures are of another size. Then, as the finds manager does while the
+/// hand is empty, spares of the examine tier's shapes are prepared, and the worst of those frames is counted too.
+void LoadFindInFreshGame(benchmark::State& state)
+{
+    constexpr int IdleFrames = 60;
+    std::vector<double> worst;
+    double preparing = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const auto app = Application::Open({.size = {64, 64}, .offscreen = true});
+        if (!app) return state.SkipWithError(app.Reason().c_str());
+        const Path examine = Files::List(Demo::FindFiles::Library() / "examine", ".glb").front();
+        WorstFrameOf(**app, Demo::FindFiles::Library() / "beach" / examine.filename(), "beach", true);
+
+        bool lifting = false;
+        Routine keeping = Demo::FindModel::KeepExamineRoom(examine, [&] { return !lifting; });
+        for (int frame = 0; frame < IdleFrames; ++frame, (**app).Step()) {
+            const double began = ThreadMs();
+            keeping.Step();
+            preparing = std::max(preparing, ThreadMs() - began);
+        }
+        lifting = true;
+        worst.push_back(WorstFrameOf(**app, examine, "examine", true, [&] { keeping.Step(); }));
+    }
+    std::ranges::sort(worst);
+    state.counters["worst_frame_ms"] = worst.back();
+    state.counters["median_load_worst_frame_ms"] = worst[worst.size() / 2];
+    state.counters["preparing_worst_frame_ms"] = preparing;
 }
 
 /// In the whole game, with copies of every asset. A frame's logic ends where its drawing begins.
@@ -114,6 +150,7 @@ void OpenShelfOf500(benchmark::State& state)
 
 BENCHMARK_CAPTURE(LoadFind, Beach, "beach")->Iterations(81)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LoadFind, Examine, "examine")->Iterations(81)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadFindInFreshGame)->Iterations(9)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenShelfOf500)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

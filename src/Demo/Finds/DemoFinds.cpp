@@ -91,6 +91,9 @@ void DemoFinds::Start()
 
     _library = library.empty() ? PackagedAssets() : std::set<std::string>(library.begin(), library.end());
     _pool = DealPool(_library);
+    if (!_library.empty())
+        StartRoutine(FindModel::KeepExamineRoom(FindFiles::Library() / "examine" / (*_library.begin() + ".glb"),
+                                                [this] { return !Busy(); }));
     SeededRandom random(ShuffleSeed);
     const std::vector<std::string> order = DealOrder(_pool, random);
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Random.h"
 #include "Engine/Gltf/GltfImport.h"
+#include "Engine/Gltf/PacedUpload.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "LookDev/Objects/BeachObjectSeating.h"
@@ -58,6 +59,18 @@ void Hold(std::span<const MaterialPtr> materials, bool held, const std::string& 
 {
     for (const MaterialPtr& material : materials)
         LookDev::LookDevObjectMaterials::SetHeld(*material, held, type, wetness);
+}
+
+Routine KeepExamineRoom(Path model, std::function<bool()> idle)
+{
+    Task<std::vector<TextureDesc>> reading = GltfImport::ReadTextureShapes(std::move(model));
+    do
+        co_await NextFrame();
+    while (!reading.Finished());
+    const std::vector<TextureDesc> shapes = reading.Take().value_or(std::vector<TextureDesc>{});
+    if (shapes.empty()) co_return;
+    for (;; co_await NextFrame())
+        if (idle()) PacedUpload::Prepare(shapes);
 }
 
 }  // namespace Quillmarsh::Demo::FindModel

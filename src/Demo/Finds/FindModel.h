@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Engine/Core/Files.h"
 #include "Engine/Core/Math.h"
+#include "Engine/Core/Routine.h"
 #include "Engine/Render/Resources.h"
 
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -38,5 +41,10 @@ void Seat(SceneObject& find, const SceneObject& model, Vec3 point, Vec3 normal, 
 
 /// Lifted into the hand, or laid down. `wetness` 0 to 1.
 void Hold(std::span<const MaterialPtr> materials, bool held, const std::string& type, float wetness);
+
+/// Learns the shapes of the pictures from `model`, one of the examine tier, and from then on keeps spare textures
+/// of those shapes ready in frames in which `idle` says no find is on its way to the hand. Making a large texture
+/// takes a frame of milliseconds on its own, which the first find lifted would otherwise pay for each picture.
+Routine KeepExamineRoom(Path model, std::function<bool()> idle);
 
 }  // namespace Quillmarsh::Demo::FindModel

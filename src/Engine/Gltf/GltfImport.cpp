@@ -63,6 +63,18 @@ Result<> GltfImport::LoadPackaged(const Path& packaged)
     return {};
 }
 
+Task<std::vector<TextureDesc>> GltfImport::ReadTextureShapes(Path file)
+{
+    return Task<std::vector<TextureDesc>>([file = std::move(file), format = BestCompressedFormat()] {
+        std::vector<TextureDesc> shapes;
+        const Result<DecodedModel> model = DecodeFile(file, format);
+        if (!model) return shapes;
+        for (const DecodedTexture& texture : model->textures)
+            if (!texture.levels.empty()) shapes.push_back(texture.desc);
+        return shapes;
+    });
+}
+
 Routine GltfImport::Adopt(DecodedModel model, bool atOnce)
 {
     const PacedUpload upload(atOnce);

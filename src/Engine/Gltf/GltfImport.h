@@ -3,8 +3,10 @@
 #include "Engine/Animation/AnimationClip.h"
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Routine.h"
+#include "Engine/Core/TaskPool.h"
 #include "Engine/Gltf/MaterialGenerator.h"
 #include "Engine/Gltf/ModelNode.h"
+#include "Engine/Render/Texture.h"
 
 namespace Quillmarsh::inline Engine {
 
@@ -31,6 +33,9 @@ public:
     Routine Load(Path file);
     /// All at once, for what a scene cannot begin without: "animals/gull.glb".
     Result<> LoadPackaged(const Path& packaged);
+    /// What each texture of a model would be made as, found by decoding the file on the task pool; none when it
+    /// does not read.
+    static Task<std::vector<TextureDesc>> ReadTextureShapes(Path file);
 
     bool Succeeded() const { return _succeeded; }
     /// Why the load failed.

@@ -6,6 +6,7 @@
 #include "Engine/Render/Mesh.h"
 
 #include <deque>
+#include <ranges>
 
 namespace Quillmarsh::inline Engine {
 namespace {
@@ -16,12 +17,18 @@ constexpr std::size_t BytesPerStrip = BytesPerFrame / 2;
 struct Allowance {
     std::int64_t frame = -1;
     std::size_t spent = 0;
+    std::int64_t lastSpent = -1;  ///< The frame in which something last went up.
+
+    bool Idle() const { return lastSpent < Time::FrameCount() - 1; }
+
+    void SpendAll() { *this = {Time::FrameCount(), BytesPerFrame, Time::FrameCount()}; }
 
     bool Take(std::size_t bytes)
     {
         if (frame != Time::FrameCount()) *this = {Time::FrameCount(), 0};
         if (spent > 0 && spent + bytes > BytesPerFrame) return false;
         spent += bytes;
+        lastSpent = frame;
         return true;
     }
 };
@@ -48,9 +55,28 @@ bool Alike(const TextureDesc& a, const TextureDesc& b)
            a.samples == b.samples;
 }
 
+/// Frames, some seconds, in which the memory that letting the spares go gave back is left to the system before
+/// spares are prepared again.
+constexpr std::int64_t SettleFrames = 300;
+
 struct Spares {
     std::deque<std::unique_ptr<Texture>> textures;  ///< The oldest first.
     std::size_t bytes = 0;
+    std::int64_t letGoAt = std::numeric_limits<std::int64_t>::min() / 2;
+
+    /// The first shape that no spare is left for once each spare has stood for one alike.
+    const TextureDesc* Lacking(std::span<const TextureDesc> shapes) const
+    {
+        std::vector<bool> counted(textures.size());
+        for (const TextureDesc& shape : shapes) {
+            if (!Kept(shape)) continue;
+            const auto alike = [&](std::size_t i) { return !counted[i] && Alike(textures[i]->Desc(), shape); };
+            const auto found = std::ranges::find_if(std::views::iota(std::size_t{0}, textures.size()), alike);
+            if (*found == textures.size()) return &shape;
+            counted[*found] = true;
+        }
+        return nullptr;
+    }
 
     std::unique_ptr<Texture> Take(const TextureDesc& desc)
     {
@@ -63,10 +89,16 @@ struct Spares {
         return taken;
     }
 
+    static bool Kept(const TextureDesc& desc)
+    {
+        const std::size_t size = StorageBytes(desc);
+        return size >= SmallestSpare && size <= SpareBytes;
+    }
+
     void Keep(std::unique_ptr<Texture> texture)
     {
+        if (!Kept(texture->Desc())) return;
         const std::size_t size = StorageBytes(texture->Desc());
-        if (size < SmallestSpare || size > SpareBytes) return;
         bytes += size;
         textures.push_back(std::move(texture));
         while (bytes > SpareBytes) {
@@ -97,9 +129,26 @@ TexturePtr Shared(std::unique_ptr<Texture> texture)
 
 }  // namespace
 
+bool PacedUpload::Prepare(std::span<const TextureDesc> shapes)
+{
+    Spares& spares = *SparesOfRun();
+    const TextureDesc* lacking = spares.Lacking(shapes);
+    if (!lacking) return true;
+    std::size_t together = 0;
+    for (const TextureDesc& shape : shapes)
+        together += Spares::Kept(shape) ? StorageBytes(shape) : 0;
+    if (together > SpareBytes) return true;
+    if (!s_allowance->Idle() || Time::FrameCount() < spares.letGoAt + SettleFrames) return false;
+
+    // Made with its mip levels undefined, as a spare always is: whatever takes it fills every level.
+    s_allowance->SpendAll();
+    spares.Keep(std::make_unique<Texture>(*lacking));
+    return false;
+}
+
 void PacedUpload::LetSparesGo()
 {
-    *SparesOfRun() = {};
+    *SparesOfRun() = {.letGoAt = Time::FrameCount()};
 }
 
 Routine PacedUpload::Claim(std::size_t bytes) const

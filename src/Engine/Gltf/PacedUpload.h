@@ -20,6 +20,12 @@ public:
     /// A piece at a time: its vertex lists and its indices.
     Routine Send(MeshPtr mesh) const;
 
+    /// Makes a spare of the first of these shapes that the spares lack, so that the first model to need one finds
+    /// it ready. It makes at most one a frame, and that frame's allowance then goes to it; it makes none while a
+    /// model goes up, nor for some seconds after the spares were let go, and none at all when they would not fit
+    /// among the spares together. True once none is lacking. Call it only while nothing is soon to be loaded.
+    static bool Prepare(std::span<const TextureDesc> shapes);
+
     /// Destroys the large textures that models which have gone left for others of the same size and kind.
     static void LetSparesGo();
 

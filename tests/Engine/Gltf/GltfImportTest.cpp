@@ -153,5 +153,39 @@ TEST_F(GltfImportTest, ALargePictureGoesIntoATextureThatAModelWhichHasGoneLeftAn
         EXPECT_EQ(reusing.GetTexture(i)->ReadImage().pixels, fresh.GetTexture(i)->ReadImage().pixels) << i;
 }
 
+TEST_F(GltfImportTest, PreparedSparesComeOneAFrameOnceTheLastLetGoHasSettledAndTheFirstModelTakesThem)
+{
+    const Path model = Folders::Packaged() / "finds/examine/shell_scallop_01.glb";
+    Task<std::vector<TextureDesc>> reading = GltfImport::ReadTextureShapes(model);
+    ASSERT_TRUE(WaitUntil([&] { return reading.Finished(); }));
+    std::vector<TextureDesc> shapes = reading.Take().value_or(std::vector<TextureDesc>{});
+    ASSERT_FALSE(shapes.empty());
+    const std::size_t large = shapes.size();
+    shapes.push_back({.width = 64, .height = 64});  // quickly made, so never kept
+
+    PacedUpload::LetSparesGo();
+    const int before = LiveResources.textures;
+    std::vector<int> madeAt;
+    int frame = 0;
+    for (; frame < 1000 && !PacedUpload::Prepare(shapes); ++frame, Step())
+        if (LiveResources.textures - before > static_cast<int>(madeAt.size())) madeAt.push_back(frame);
+    ASSERT_EQ(madeAt.size(), large);
+    EXPECT_GT(madeAt.front(), 60);  // some seconds
+    for (std::size_t i = 1; i < madeAt.size(); ++i)
+        EXPECT_GT(madeAt[i], madeAt[i - 1]);
+    EXPECT_EQ(LiveResources.textures - before, static_cast<int>(large));
+
+    {
+        GltfImport import;
+        Load(import, model);
+        EXPECT_EQ(LiveResources.textures - before, static_cast<int>(large));
+        EXPECT_FALSE(PacedUpload::Prepare(shapes));  // they are in use, and a model has just gone up
+    }
+    PacedUpload::LetSparesGo();
+    EXPECT_EQ(LiveResources.textures, before);
+    EXPECT_FALSE(PacedUpload::Prepare(shapes));
+    EXPECT_EQ(LiveResources.textures, before);
+}
+
 }  // namespace
 }  // namespace Quillmarsh::Testing
