@@ -42,7 +42,7 @@ std::optional<Vec3> NearestShown(const SceneObject& life, Vec3 from)
 
 }  // namespace
 
-Result<> Meet(GameDriver& game, std::string_view kind, float metres)
+Result<> Meet(GameDriver& game, std::string_view kind, float metres, std::optional<float> eye)
 {
     auto* walker = Scene::First<Demo::WalkerBody>();
     if (!walker) return Failure{"the scene has no walker"};
@@ -54,6 +54,7 @@ Result<> Meet(GameDriver& game, std::string_view kind, float metres)
     const Vec2 towards = Flat(*animal) - Flat(walker->Feet());
     const Vec2 way = length(towards) > 1e-3f ? normalize(towards) : BeachFunction::Sea;
     const Vec2 feet = Flat(*animal) - way * metres;
+    if (eye) walker->eyeHeight = *eye;
     const auto* tiles = Scene::First<GroundTiles>();
     const float ground = BeachFunction::Height(tiles ? tiles->beach : BeachParams::Default(), feet);
     const float pitch = std::atan2(ground + walker->eyeHeight - animal->y, metres) * Rad2Deg;

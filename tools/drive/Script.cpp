@@ -100,7 +100,9 @@ void Stand(Call& call)
 void MeetAnimal(Call& call)
 {
     const std::string kind = call.Word();
-    Require(Meet(call.game, kind, call.Number<float>(0.2f, 100)));
+    const auto metres = call.Number<float>(0.05f, 100);
+    const std::optional<float> eye = call.rest.empty() ? std::nullopt : std::optional(call.Number<float>(0.02f, 3));
+    Require(Meet(call.game, kind, metres, eye));
 }
 
 void Weather(Call& call)
