@@ -183,7 +183,8 @@ void main()
 
     // Frost hides what is behind glass, the more so towards its edges; water clears it. Gloss is never see-through.
     float facing = clamp(dot(surface.smoothNormal, surface.toEye), 0.0, 1.0);
-    float opacity = 1.0 - min(_SeeThrough * (1.0 + wet), 0.9) * facing * mix(0.75, 0.55, frost);
+    // In the hand the beach beyond is blurred by depth, which the glass hides, so water clears it no further there.
+    float opacity = 1.0 - min(_SeeThrough * (1.0 + wet * (1.0 - _Held)), 0.9) * facing * mix(0.75, 0.55, frost);
     outColor = vec4((body + gloss / opacity) * vAir.a + vAir.rgb, opacity);
 }
 #endif
