@@ -71,5 +71,39 @@ TEST(ContactSheet, ShowsEachModelInACellOfItsOwn)
     }
 }
 
+/// The mean brightness of a one-cell sheet of a granite pebble, or none when the sheet refuses the options.
+std::optional<float> GraniteUnder(const std::vector<std::string>& options)
+{
+    const TempFolder folder;
+    std::vector<std::string> command{ProgramFolder() / "quillmarsh-sheet", "--cell", "32", "--sides", "1"};
+    command.insert(command.end(), options.begin(), options.end());
+    command.push_back(folder / "sheet.png");
+    command.push_back(Folders::Packaged() / "finds/beach/stone_granite_01.glb");
+    ChildProcess program(command);
+    if (program.Finish() != 0) return std::nullopt;
+    const Result<Image> sheet = LoadPng(folder / "sheet.png");
+    if (!sheet) return std::nullopt;
+    float sum = 0;
+    for (int y = 0; y < sheet->height; ++y)
+        for (int x = 0; x < sheet->width; ++x)
+            sum += sheet->At(x, y)[0] + sheet->At(x, y)[1] + sheet->At(x, y)[2];
+    return sum / static_cast<float>(3 * sheet->width * sheet->height);
+}
+
+// Wet stone goes dark, and a grey sky takes the sun's sparkle and shadows away; the background stays as it is.
+TEST(ContactSheet, ShowsFindsWetAndUnderTheWeatherAsked)
+{
+    const std::optional<float> dry = GraniteUnder({});
+    ASSERT_TRUE(dry);
+    const std::optional<float> wet = GraniteUnder({"--wet", "1"}), grey = GraniteUnder({"--weather", "Overcast"});
+    ASSERT_TRUE(wet && grey);
+    EXPECT_LT(*wet, *dry - 1);
+    EXPECT_GT(std::abs(*grey - *dry), 1);
+
+    for (const auto& refused : std::vector<std::vector<std::string>>{
+             {"--wet", "1.5"}, {"--wet", "damp"}, {"--wet"}, {"--weather", "Hail"}, {"--weather", "clear"}})
+        EXPECT_FALSE(GraniteUnder(refused)) << refused.at(0) << " " << (refused.size() > 1 ? refused[1] : "");
+}
+
 }  // namespace
 }  // namespace Quillmarsh::Testing

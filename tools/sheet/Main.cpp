@@ -3,12 +3,15 @@
 
 #include "Engine/Core/Log.h"
 #include "Studio.h"
+#include <algorithm>
+#include <charconv>
 
 namespace Quillmarsh::Sheet {
 namespace {
 
 constexpr std::string_view Usage =
-    "usage: quillmarsh-sheet [--cell PIXELS] [--columns N] [--sides N] SHEET.png MODEL.glb...\n"
+    "usage: quillmarsh-sheet [--cell PIXELS] [--columns N] [--sides N] [--weather KIND] [--wet 0..1] SHEET.png "
+    "MODEL.glb...\n"
     "       quillmarsh-sheet [--cell PIXELS] --clip NAME [--under NAME] [--frames N] STRIP.png ANIMAL.glb...";
 constexpr int Oversampling = 2;
 
@@ -17,10 +20,26 @@ struct Order {
     int columns = 6;
     int sides = 2;
     int frames = 8;
-    std::string clip;         ///< None for the sheet.
-    std::string under;        ///< A clip whose start is beneath `clip`.
+    std::string clip;   ///< None for the sheet.
+    std::string under;  ///< A clip whose start is beneath `clip`.
+    LookDev::WeatherKind weather = LookDev::WeatherKind::Clear;
+    float wet = 0;            ///< How wet the finds are brought into the hand.
     std::vector<Path> files;  ///< The sheet, then the models.
 };
+
+/// The value of `--wet` or `--weather`; false when it is none that they take.
+bool ReadSetting(std::string_view word, std::string_view value, Order& order)
+{
+    if (word == "--wet") {
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), order.wet);
+        return error == std::errc() && end == value.data() + value.size() && order.wet >= 0 && order.wet <= 1;
+    }
+    const auto names = EnumNames(LookDev::WeatherKind{});
+    const auto found = std::ranges::find(names, value);
+    if (found == names.end()) return false;
+    order.weather = static_cast<LookDev::WeatherKind>(found - names.begin());
+    return true;
+}
 
 Result<Order> ReadOrder(std::span<char*> arguments)
 {
@@ -30,6 +49,11 @@ Result<Order> ReadOrder(std::span<char*> arguments)
         if (word == "--clip" || word == "--under") {
             if (++argument == arguments.end()) return Failure{std::string(Usage)};
             (word == "--clip" ? order.clip : order.under) = *argument;
+            continue;
+        }
+        if (word == "--weather" || word == "--wet") {
+            if (++argument == arguments.end()) return Failure{std::string(Usage)};
+            if (!ReadSetting(word, *argument, order)) return Failure{std::string(Usage)};
             continue;
         }
         int* number = word == "--cell"      ? &order.cell
@@ -81,7 +105,7 @@ Result<> MakeSheet(const Order& order)
 {
     auto application = Application::Open({.size = Int2(order.cell * Oversampling), .offscreen = true});
     if (!application) return Failure{application.Reason()};
-    Studio studio(**application);
+    Studio studio(**application, order.weather, order.wet);
 
     const auto models = std::span(order.files).subspan(1);
     if (!order.clip.empty()) return MakeStrips(studio, order, models);

@@ -29,11 +29,12 @@ constexpr float FilmTurn = 145;    ///< Degrees; the animal faces +z, and this s
 constexpr float SeamPhase = 0.9995f;
 constexpr Color SandColor{0.74f, 0.66f, 0.53f};
 
-void AddLight()
+void AddLight(WeatherKind weather)
 {
     SceneObject& look = Scene::Create("Look");
     auto& applier = look.Add<LookDevProfileApplier>();
     applier.profile = LookFiles::LoadLook("morning");
+    if (applier.profile) Weather::Apply(*applier.profile, Weather::Look(weather));
     applier.sun = Scene::Create("Sun").Add<DirectionalLight>();
     applier.skyMaterial = Material::Load("sky");
     look.Add<SkyCube>();
@@ -99,10 +100,10 @@ void Measure(const Pose& pose, const MeshRenderer& skin, std::string_view clip, 
 
 }  // namespace
 
-Studio::Studio(Application& application) : _application(application)
+Studio::Studio(Application& application, WeatherKind weather, float wet) : _application(application), _wet(wet)
 {
     Scene::Assemble([&] {
-        AddLight();
+        AddLight(weather);
         _camera = AddCamera();
     });
 }
@@ -119,7 +120,7 @@ Result<std::vector<Image>> Studio::Photograph(const Path& file, int sides)
     model.SetLocalScale(Vec3(DisplayScale));
     import.InstantiateMainScene(model);
     for (MeshRenderer& renderer : Scene::All<MeshRenderer>())
-        LookDevObjectMaterials::SetHeld(*renderer.material, true, type, 0);
+        LookDevObjectMaterials::SetHeld(*renderer.material, true, type, _wet);
 
     std::vector<Image> pictures;
     for (int side = 0; side < sides; ++side) {

@@ -2,14 +2,17 @@
 
 #include "Engine/Host/Application.h"
 #include "Engine/Render/Camera.h"
+#include "LookDev/Look/Weather.h"
 
 namespace Quillmarsh::Sheet {
 
-/// Photographs models as the game shows a find in the hand on a clear morning, before a plain background.
+/// Photographs models as the game shows a find in the hand on a morning of the given weather, before a plain
+/// background.
 class Studio {
 public:
     /// The pictures are as large as the application's screen.
-    explicit Studio(Application& application);
+    /// `wet` is how wet the finds come into the hand, from 0 to 1.
+    Studio(Application& application, LookDev::WeatherKind weather = LookDev::WeatherKind::Clear, float wet = 0);
 
     /// Pictures from `sides` directions, evenly spaced round the model, which is shaded by the type in its file's name.
     Result<std::vector<Image>> Photograph(const Path& file, int sides);
@@ -24,6 +27,7 @@ private:
 
     Application& _application;
     Ref<Camera> _camera;
+    float _wet = 0;
 };
 
 }  // namespace Quillmarsh::Sheet

@@ -148,8 +148,8 @@ void main()
 {
     bool glass = _Translucency > 0.5;
     float roughness = clamp(_RoughnessFactor * texture(_RoughnessMap, vUv).g, 0.08, 1.0);
-    // On glass the water lies as a film that levels its frost, and runs off the worn edges and deepest pits first.
-    float wet = vColorAndWet.a * (glass ? 1.0 - 0.85 * smoothstep(0.6, 0.78, roughness) : 1.0);
+    // On glass the water lies as a film that levels its frost, and runs off the roughest, worn edges first.
+    float wet = vColorAndWet.a * (glass ? 1.0 - 0.85 * smoothstep(0.7, 0.85, roughness) : 1.0);
     vec3 smoothNormal = normalize(vNormal);
     vec3 toEye = normalize(_CameraPosition.xyz - vWorld);
     // A sliver of a triangle may be rasterised the wrong way round; its normal knows better.
@@ -166,7 +166,8 @@ void main()
     vec3 dry = vColorAndWet.rgb * texture(_BaseMap, vUv).rgb;
     vec3 soaked = dry * _WetDarken * pow(max(dry, 1e-5) / max(Luminance(dry), 1e-3), vec3(_WetDeepen));
     surface.albedo = mix(dry, soaked, wet);
-    float wetRoughness = glass ? 0.5 * _WetRoughness : _WetRoughness;
+    // The film on glass is thin over the frost's pits, so it shows one broad sheen rather than a mirror's glints.
+    float wetRoughness = glass ? 0.32 : _WetRoughness;
     surface.roughness = RoughnessAtThisSize(mix(roughness, min(roughness, wetRoughness), wet), surface.normal);
     surface.translucency = max(_Translucency, _HeldTranslucency);
     surface.openSky = OpenSky(surface.smoothNormal);
@@ -182,7 +183,8 @@ void main()
 
     // Frost hides what is behind glass, the more so towards its edges; water clears it. Gloss is never see-through.
     float facing = clamp(dot(surface.smoothNormal, surface.toEye), 0.0, 1.0);
-    float opacity = 1.0 - min(_SeeThrough * (1.0 + wet), 0.9) * facing * mix(0.75, 0.55, frost);
+    // In the hand the beach beyond is blurred by depth, which the glass hides, so water clears it no further there.
+    float opacity = 1.0 - min(_SeeThrough * (1.0 + wet * (1.0 - _Held)), 0.9) * facing * mix(0.75, 0.55, frost);
     outColor = vec4((body + gloss / opacity) * vAir.a + vAir.rgb, opacity);
 }
 #endif

@@ -158,15 +158,16 @@ Piece TubeCoral(Copy copy)
     Limbs tubes{.fillet = 2}, hollows{.fillet = 0.1f};
     const int count = copy.Pick(14, 17, 11);
     for (int i = 0; i < count; ++i) {
-        // They stand as a sunflower's seeds do, and lean the farther out they are.
+        // They stand as a sunflower's seeds do, close enough to touch, and rise nearly straight: the outer ones lean
+        // out at the foot only as far as the room above them needs.
         const float out = std::sqrt((i + 0.3f) / count);
-        const float radius = random.Range(4.4f, 5.8f) * copy.Pick(1.0f, 0.86f, 1.12f);
+        const float girth = copy.Pick(1.0f, 0.86f, 1.12f), radius = random.Range(4.4f, 5.8f) * girth;
         const Vec3 side = Euler(0, 137.5f * i + random.Range(-9, 9), 0) * Forward * Vec3(1.15f, 1, 0.9f) * out;
-        const Vec3 foot = side * 11.0f - Up * 15.0f, waist = foot + side * 9.0f + Up * (9 - 4 * out);
-        // No two stand alike: some are stubs, some stand well clear of their neighbours.
-        const Vec3 heading = normalize(side * 0.75f + Up + random.InsideUnitSphere() * 0.35f);
-        const Vec3 neck = waist + normalize(heading + side * 0.45f) * random.Range(2, 16);
-        const Vec3 mouth = neck + heading * random.Range(6, 11);
+        const Vec3 foot = side * 10.0f - Up * 15.0f, waist = foot + side * (10 * girth) + Up * (10 - 3 * out);
+        // No two stand alike: some are stubs, and the middle ones stand tallest.
+        const Vec3 heading = normalize(side * 0.4f + Up + random.InsideUnitSphere() * 0.18f);
+        const Vec3 neck = waist + heading * (random.Range(2, 13) + 5 * (1 - out));
+        const Vec3 mouth = neck + heading * random.Range(5, 9);
         tubes.all.push_back(
             Limb({{foot, radius * 0.9f}, {waist, radius * 0.85f}, {neck, radius * 0.95f}, {mouth, radius * 1.08f}}));
         // A deep bore inside a wall about a third of the tube's radius thick.

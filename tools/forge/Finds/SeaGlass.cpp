@@ -23,11 +23,12 @@ struct Bottle {
         return std::abs(out - moulding / 2) - (thickness + moulding) / 2;
     }
 
-    /// What stands proud of the wall: the beads of a neck, or the knurled ring that a bottle stands on.
+    /// What stands proud of the wall: the beads of a neck, worn low and broad, or the knurled ring that a bottle stands
+    /// on.
     float Moulding(Vec3 p) const
     {
         if (origin == Origin::Lip)
-            return 1.6f * Bump(p.z - 7, 3 + 3 * style) + (1 - style) * Bump(p.z + 1 + 0.08f * p.x, 2.2f);
+            return 1.1f * Bump(p.z - 7, 6 + 3 * style) + 0.6f * (1 - style) * Bump(p.z + 1 + 0.08f * p.x, 4);
         if (origin != Origin::Heel) return 0.04f * p.z;
         const Vec2 fromCentre = Flat(p) - Vec2(24 * style - 12, -22);
         return Bump(length(fromCentre) - 27, 4) * (0.8f + 0.25f * Wave(YawOf(fromCentre) / (3.6f + 2 * style)));
@@ -60,6 +61,8 @@ Coat Frost(Vec3 p, Vec3 color, float inset)
 
     const float bloom = 0.06f + 0.07f * cloud + 0.13f * edge + (0.1f + 0.08f * edge) * grit + 0.2f * scar + 0.18f * pit;
     coat.Cover(Lerp(color, Vec3(1), 0.8f), 0.85f, bloom);
+    // The worn rim is the roughest of all, so that water runs off it first and leaves it frosted.
+    coat.roughness = Lerp(coat.roughness, 0.9f, Ramp(2, 0.4f, blurred - 0.4f * grit));
     return coat;
 }
 
