@@ -56,6 +56,30 @@ void AddRoar(Track& track, SeededRandom& random, const Breaker& wave)
                    [&](float t) { return Lerp(0.15f, 0.9f, wave.size) * Burst(t - wave.crash + 0.05f, 0.05f, 0.2f); });
 }
 
+/// What only storm surf has: the broken water crashes again as its bore re-forms, tumbles on in a long, heavy roar, and
+/// booms low. Nothing below a size of 0.6, and all of it at 1.
+void AddTurmoil(Track& track, SeededRandom& random, const Breaker& wave)
+{
+    const float rough = InverseLerp(0.6f, 1, wave.size);
+    if (rough <= 0) return;
+    const float again = wave.crash + random.Range(1.2f, 1.9f);
+    const Wander tumbling(random, 3.5f, track.Seconds());
+    struct Band {
+        float hertz, level;
+    };
+    constexpr Band Bands[] = {{160, 0.7f}, {340, 0.8f}, {700, 0.6f}, {1400, 0.4f}, {2900, 0.22f}};
+    for (const Band& band : Bands)
+        track.AddNoise(random, band.hertz, 0.9f, [&](float t) {
+            const float tumble = 1 + 0.35f * tumbling.At(t);
+            const Vec2 reform = 0.45f * Burst(t - again + 0.12f, 0.12f, 0.6f) * Track::Panned(0.4f * wave.peel);
+            const float whitewater = 0.3f * Burst(t - wave.crash, 0.5f, 2.6f);
+            return rough * band.level * tumble * (reform + whitewater);
+        });
+    track.AddNoise(random, 48, 1.4f, [&](float t) {
+        return rough * (0.8f * Burst(t - wave.crash + 0.06f, 0.06f, 0.45f) + 0.5f * Burst(t - again, 0.08f, 0.35f));
+    });
+}
+
 /// A bubble rings at a pitch that its size decides, and rises as it nears the surface (van den Doel, "Physically based
 /// models for liquid sounds").
 void AddBubble(Track& track, SeededRandom& random, float time, float hertz, float level)
@@ -93,6 +117,7 @@ Take Wave(SeededRandom& random, int number, int count)
     const Breaker wave{size, Lerp(1.1f, 2.1f, size) + random.Range(-0.2f, 0.2f), number % 2 == 0 ? -1.0f : 1.0f};
     Track track(SampleRate, wave.crash + Lerp(6, 7.5f, size));
     AddRoar(track, random, wave);
+    AddTurmoil(track, random, wave);
     AddFizz(track, random, wave);
     track.Amplify(Lerp(0.5f, 1, size));
     track.Fade(0.6f, 2);
