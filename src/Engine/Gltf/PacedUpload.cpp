@@ -5,6 +5,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Render/Mesh.h"
 
+#include <bitset>
 #include <deque>
 #include <ranges>
 
@@ -39,6 +40,8 @@ PerRun<Allowance> s_allowance;
 /// hand's worth of uncompressed pictures.
 constexpr std::size_t SmallestSpare = 1 << 20;
 constexpr std::size_t SpareBytes = 24 << 20;
+/// Each spare holds at least `SmallestSpare`.
+constexpr std::size_t MostSpares = SpareBytes / SmallestSpare;
 
 std::size_t StorageBytes(const TextureDesc& desc)
 {
@@ -67,7 +70,7 @@ struct Spares {
     /// The first shape that no spare is left for once each spare has stood for one alike.
     const TextureDesc* Lacking(std::span<const TextureDesc> shapes) const
     {
-        std::vector<bool> counted(textures.size());
+        std::bitset<MostSpares> counted;  // asked every idle frame, so it allocates nothing
         for (const TextureDesc& shape : shapes) {
             if (!Kept(shape)) continue;
             const auto alike = [&](std::size_t i) { return !counted[i] && Alike(textures[i]->Desc(), shape); };
