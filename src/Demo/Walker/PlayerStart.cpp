@@ -66,15 +66,6 @@ void Write(std::string_view key, Vec3 feet, float yaw)
     Preferences::SetText(key, fmt::format("{},{},{}", Decimal(feet.x, 3), Decimal(feet.z, 3), Decimal(yaw, 1)));
 }
 
-/// FNV-1a over the characters.
-std::uint32_t SeedOf(std::string_view player)
-{
-    std::uint32_t hash = 2166136261u;
-    for (const char32_t character : Utf8::Decode(player))
-        hash = (hash ^ character) * 16777619u;
-    return hash;
-}
-
 Vec2 DrySand(const BeachParams& beach, float s)
 {
     const float inland = WorldClock::TideRange / BeachFunction::Slope(beach, s) + AboveHighWater;
@@ -95,6 +86,22 @@ float Heading()
 }
 
 }  // namespace
+
+std::uint32_t SeedOf(std::string_view player)
+{
+    constexpr char32_t FirstPaired = 0x10000, HighHalf = 0xD800, LowHalf = 0xDC00;
+    std::uint32_t hash = 2166136261u;
+    const auto mix = [&hash](std::uint32_t unit) { hash = (hash ^ unit) * 16777619u; };
+    for (const char32_t character : Utf8::Decode(player)) {
+        if (character < FirstPaired) {
+            mix(character);
+        } else {
+            mix(HighHalf + ((character - FirstPaired) >> 10));
+            mix(LowHalf + ((character - FirstPaired) & 0x3FF));
+        }
+    }
+    return hash;
+}
 
 Position Choose(const BeachParams& beach, std::string_view player)
 {

@@ -2,6 +2,7 @@
 
 #include "Beach/Model/BeachParams.h"
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -24,6 +25,9 @@ struct Position {
 
 /// The stored start spot; the first call on a device chooses it.
 Position Start(const Beach::BeachParams& beach);
+/// FNV-1a over the id's UTF-16 code units, so a character beyond the first 65,536 counts as its two halves and every
+/// build and device gets the same number for an id.
+std::uint32_t SeedOf(std::string_view player);
 /// The spot that `Start` would choose for a player: on sand, well clear of rock, facing along the shore.
 Position Choose(const Beach::BeachParams& beach, std::string_view player);
 

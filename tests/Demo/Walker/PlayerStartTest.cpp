@@ -31,6 +31,24 @@ TEST(StartSpot, IsEachPlayersOwnAndLiesOnDrySandClearOfRock)
     EXPECT_EQ(places.size(), 100u);
 }
 
+TEST(StartSpot, IsSeededByTheIdsUtf16CodeUnits)
+{
+    // FNV-1a over the compiler's own UTF-16 form of each id, so a character outside the first 65,536 is two units.
+    const auto fnv = [](std::u16string_view units) {
+        std::uint32_t hash = 2166136261u;
+        for (const char16_t unit : units)
+            hash = (hash ^ unit) * 16777619u;
+        return hash;
+    };
+    EXPECT_EQ(PlayerStart::SeedOf(""), 2166136261u);
+    EXPECT_EQ(PlayerStart::SeedOf("a"), 0xE40C292Cu);
+    const std::pair<std::string_view, std::u16string_view> ids[] = {{"00c0ffee12345678", u"00c0ffee12345678"},
+                                                                    {"Zo\u00EB", u"Zo\u00EB"},
+                                                                    {"shell \U0001F41A", u"shell \U0001F41A"}};
+    for (const auto& [id, units] : ids)
+        EXPECT_EQ(PlayerStart::SeedOf(id), fnv(units)) << id;
+}
+
 TEST_F(StoredPosition, ReadsOnlyThreeSensibleNumbers)
 {
     const std::pair<std::string, std::optional<Vec3>> cases[] = {
