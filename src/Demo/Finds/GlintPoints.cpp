@@ -33,9 +33,13 @@ std::optional<Vec3> GlintPoints::Seek(const SceneObject& model, Vec3 toLight, Ve
 const std::vector<GlintPoints::Sample>& GlintPoints::SamplesOf(const SceneObject& model)
 {
     if (const auto known = _samples.find(model.Id()); known != _samples.end()) return known->second;
-    if (_samples.size() >= MostModels) _samples.clear();
     std::vector<Sample> samples = SampleMeshes(model);
-    return _samples[model.Id()] = samples.empty() ? SampleBounds(model) : std::move(samples);
+    std::vector<Sample>& kept = _samples[model.Id()] = samples.empty() ? SampleBounds(model) : std::move(samples);
+    if (_samples.size() <= MostModels) return kept;
+    // Forgetting them all is cheaper than knowing which is oldest; the new samples still serve this search.
+    _overflow = std::move(kept);
+    _samples.clear();
+    return _overflow;
 }
 
 std::vector<GlintPoints::Sample> GlintPoints::SampleMeshes(const SceneObject& model)

@@ -29,6 +29,7 @@ private:
     const std::vector<Sample>& SamplesOf(const SceneObject& model);
 
     std::map<Identity, std::vector<Sample>> _samples;
+    std::vector<Sample> _overflow;  ///< The last model's, made as the others were forgotten.
 };
 
 }  // namespace Quillmarsh::Demo

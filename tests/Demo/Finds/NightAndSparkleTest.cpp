@@ -1,7 +1,10 @@
 #include "Beach/Model/WorldClock.h"
 #include "Demo/Finds/FindSparkles.h"
+#include "Demo/Finds/GlintPoints.h"
 #include "Demo/Walker/WalkBegun.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Render/Mesh.h"
+#include "Engine/Render/MeshRenderer.h"
 #include "Support/WalkTest.h"
 
 namespace Quillmarsh::Demo {
@@ -92,6 +95,40 @@ TEST(Daylight, ComesFromTheSkyOnceTheSunHasSet)
     look.sunElevation = -1;
     EXPECT_NEAR(Daylight({}, look).strength, 0.3f, 0.001f);
     EXPECT_EQ(Daylight({}, look).direction, Up);
+}
+
+/// A model whose surface is one point, facing up.
+MeshPtr PointAt(Vec3 point)
+{
+    return Mesh::Create("Point", MeshData{.positions = {point, point, point},
+                                          .normals = std::vector(3, Up),
+                                          .uv = std::vector(3, Vec2(0)),
+                                          .indices = {0, 1, 2}});
+}
+
+using GlintPointsTest = Testing::EngineTest;
+
+TEST_F(GlintPointsTest, AllModelsAreForgottenOnceMoreThanFourHundredAreKnown)
+{
+    GlintPoints glints;
+    const auto seek = [&](const SceneObject& model) { return glints.Seek(model, Up, Up * 10.0f, 0); };
+    const auto moved = [](SceneObject& model) {
+        model.Get<MeshRenderer>()->mesh = PointAt(Vec3(0, 1, 0));
+        return &model;
+    };
+    std::vector<SceneObject*> models;
+    for (std::size_t i = 0; i <= GlintPoints::MostModels; ++i) {
+        SceneObject& model = Scene::Create("Find");
+        model.Add<MeshRenderer>(PointAt(Vec3(0)), nullptr);
+        models.push_back(&model);
+    }
+    for (std::size_t i = 0; i < GlintPoints::MostModels; ++i)
+        ASSERT_EQ(seek(*models[i]), Vec3(0));
+    EXPECT_EQ(seek(*moved(*models.front())), Vec3(0)) << "four hundred are all remembered";
+
+    EXPECT_EQ(seek(*models.back()), Vec3(0)) << "the samples that overflowed still serve";
+    EXPECT_EQ(seek(*moved(*models.front())), Vec3(0, 1, 0));
+    EXPECT_EQ(seek(*moved(*models.back())), Vec3(0, 1, 0)) << "the overflowing model is forgotten too";
 }
 
 }  // namespace
