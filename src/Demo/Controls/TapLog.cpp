@@ -59,7 +59,7 @@ std::string DescribeScreen()
 
 TapLog::Tap& TapLog::Begin(Vec2 position, float held, float moved)
 {
-    const Vec2 share = position / Screen::Size();
+    const Vec2 share = position / max(Screen::Size(), Vec2(1));  // no division by zero before the window has a size
     return _open.emplace(Tap{.t = Rounded(Time::Unscaled(), 10),
                              .dur = RoundToEven(held * 1000),
                              .move = RoundToEven(moved),

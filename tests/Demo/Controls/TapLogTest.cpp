@@ -3,6 +3,7 @@
 #include "Demo/Finds/DemoFind.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Platform/Screen.h"
 #include "Engine/Render/Camera.h"
 #include "Support/ShoreTest.h"
 
@@ -68,6 +69,13 @@ TEST_F(TapLogTest, OfflineItHoldsTheLatestTaps)
     EXPECT_FALSE(Flush(true));
     ASSERT_EQ(taps.Unsent().size(), 200u);
     EXPECT_EQ(taps.Unsent().front().move, 1);
+}
+
+TEST_F(TapLogTest, AScreenOfNoSizeCountsAsOnePixelWide)
+{
+    Screen::Report({0, 0}, 160);  // as a window may say while it is being minimised
+    const TapLog::Tap& tap = taps.Begin({5, 3}, 0, 0);
+    EXPECT_EQ(Vec2(tap.x, tap.y), Vec2(5, 3));
 }
 
 TEST_F(TapLogTest, NotesTheNearestFindThatIsOnTheScreen)
