@@ -111,7 +111,12 @@ void SandWriting::Show(const ShoreNote& words, int k, bool mine)
     const Beach::BeachParams& beach = footprints->tiles->beach;
     const Vec2 ground(words.x, words.z);
     const Vec3 centre = AtHeight(ground, Beach::BeachFunction::Height(beach, ground));
-    if (!IsFinite(centre) || FarBehind(centre)) return;
+    if (!IsFinite(centre)) return;
+    if (FarBehind(centre)) {
+        // Too far to be worth drawing; but a wave that has already taken it is reported, as for a drawn note.
+        if (!mine && shore && Time::Now() >= footprints->WashTime(centre, words.age)) shore->Wash(k, words.id);
+        return;
+    }
     const MaterialPtr material = MaterialFor(words.text);
     if (!material) return;
 

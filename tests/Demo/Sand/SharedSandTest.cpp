@@ -3,6 +3,7 @@
 #include "Demo/Sand/DrapedGrid.h"
 #include "Demo/Sand/SandWriting.h"
 #include "Demo/Sand/ShoreFootprints.h"
+#include "LookDev/Look/LookDevProfileApplier.h"
 #include "Support/ShoreTest.h"
 
 namespace Quillmarsh::Testing {
@@ -95,6 +96,26 @@ TEST_F(SharedSand, ANoteIsShownOnceAndReleasedWhenLeftFarBehind)
     walker->Place({}, 0, 0);
     Hear({note});
     EXPECT_TRUE(Scene::Find("Note n"));
+}
+
+TEST_F(SharedSand, ANoteThatArrivesFarAwayIsNotDrawnButIsReportedOnceItsWaveHasCome)
+{
+    Connect();
+    auto& look = footprints->Object().Add<LookDev::LookDevProfileApplier>();
+    look.profile = std::make_shared<LookDev::LookDevProfile>();
+    footprints->applier = look;
+    const Vec2 far =
+        Beach::BeachFunction::WaterlinePoint(footprints->tiles->beach, 300, true) - Beach::BeachFunction::Sea * 0.3f;
+    const float sinceItsWave = look.profile->swashPeriod * 2;
+    shore->Hear({.type = "notes",
+                 .k = 3,
+                 .notes = {{.id = "washed", .x = far.x, .z = far.y, .age = sinceItsWave, .text = "old"},
+                           {.id = "waiting", .x = far.x, .z = far.y, .age = 0, .text = "new"}}});
+
+    EXPECT_EQ(writing->Showing(), 0);
+    const std::vector<OutgoingMessage> washed = Sent("wash");
+    ASSERT_EQ(washed.size(), 1u);
+    EXPECT_EQ(std::pair(washed[0].k, washed[0].id), std::pair(3, std::string("washed")));
 }
 
 TEST_F(SharedSand, AFloodOfNotesTakesBoundedMemory)
