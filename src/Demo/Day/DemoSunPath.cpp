@@ -31,7 +31,7 @@ void DemoSunPath::Update()
 
     if (forceShow) return SunPath::SetGlobals(1);
     _stillTime = WatchingTheSky() ? _stillTime + Time::Delta() : 0;
-    const float target = _stillTime > 0 && _stillTime >= settle ? 1 : 0;
+    const float target = _stillTime >= settle ? 1 : 0;
     _fade = MoveTowards(_fade, target, Time::Delta() / std::max(fadeTime, ShortestFade));
     SunPath::SetGlobals(Smoothstep(_fade));
 }

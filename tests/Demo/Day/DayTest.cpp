@@ -77,6 +77,9 @@ TEST_F(DayTest, TheSunsArcShowsAfterAMomentOfLookingUp)
     EXPECT_EQ(fadeAfter(-10, 0.5f), 0);
     EXPECT_EQ(fadeAfter(-10, 1.2f), 1);
     EXPECT_NEAR(fadeAfter(20, 0.5f), 0.5f, 0.03f);
+
+    day.Get<DemoSunPath>()->settle = 0;
+    EXPECT_EQ(fadeAfter(20, 1.2f), 1) << "with nothing to wait for, it shows whatever the walker does";
 }
 
 TEST_F(DayTest, RainFallsPastTheEyeOnlyWhileItRains)
