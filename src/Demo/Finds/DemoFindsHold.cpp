@@ -86,8 +86,7 @@ void DemoFinds::PlanHoldPose()
     const Quat lyingTurned = object.Rotation();
     const Vec3 eye = player->head->Position();
     const LookDev::LookDevProfile* look = CurrentProfile();
-    // The walker eases its view to this pitch through the lift, so the find is posed for the same view.
-    if (look) player->examinePitch = look->examinePitch;
+    // The walker eases its view to its examine pitch through the lift, so the find is posed for that view.
     const Quat view = Euler(player->examinePitch, player->Yaw(), 0);
     const float fill = look ? look->examineFill : LookDev::LookDevProfile().examineFill;
 

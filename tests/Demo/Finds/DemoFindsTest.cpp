@@ -169,11 +169,12 @@ TEST_F(FindsTest, AHeldFindIsCentredAndAsLargeWhateverTheZoomWas)
     EXPECT_TRUE(Near(walker->Camera()->WorldToViewport(find.TapCentre()), unzoomed, 0.01f));
 }
 
-TEST_F(FindsTest, TheLookSaysHowFarTheViewTiltsDownToExamine)
+TEST_F(FindsTest, TheViewTiltsDownToTheWalkersOwnExaminePitch)
 {
     DemoFind& find = Approach();
+    finds->applier->profile->examinePitch = 50;  // the look's own, which the walker does not take
     for (const float pitch : {30.0f, 65.0f}) {
-        finds->applier->profile->examinePitch = pitch;
+        walker->examinePitch = pitch;
         Hold(find);
         Step();
         EXPECT_NEAR((walker->head->Rotation() * Forward).y, -std::sin(pitch * Deg2Rad), 1e-3f) << pitch;
