@@ -19,17 +19,13 @@ constexpr std::array<std::string_view, 32> s_ordinals{
     "sixteenth", "seventeenth", "eighteenth", "nineteenth", "twentieth",
     "twenty-first", "twenty-second", "twenty-third", "twenty-fourth", "twenty-fifth",
     "twenty-sixth", "twenty-seventh", "twenty-eighth", "twenty-ninth", "thirtieth", "thirty-first"};
-
-constexpr std::array<std::string_view, 12> s_months{
-    "January", "February", "March", "April", "May", "June",
-    "July", "August", "September", "October", "November", "December"};
 // clang-format on
 
 }  // namespace
 
-std::string Words(int n)
+std::string Words(int n, const Culture& culture)
 {
-    return n >= 0 && n < std::ssize(s_words) ? std::string(s_words[n]) : std::to_string(n);
+    return n >= 0 && n < std::ssize(s_words) ? std::string(s_words[n]) : culture.Integer(n);
 }
 
 std::string FindCount(int n)
@@ -37,14 +33,15 @@ std::string FindCount(int n)
     return n == 0 ? "" : n == 1 ? "1 find" : fmt::format("{0} finds", n);
 }
 
-std::string DayInWords(const std::tm& date)
+std::string DayInWords(const std::tm& date, const Culture& culture)
 {
-    return fmt::format("the {0} of {1}", s_ordinals[date.tm_mday], s_months[date.tm_mon]);
+    return fmt::format("the {0} of {1}", s_ordinals[date.tm_mday],
+                       culture.MonthName(date.tm_mon, Culture::Month::StandingAlone));
 }
 
-std::string DayAndMonth(const std::tm& date)
+std::string DayAndMonth(const std::tm& date, const Culture& culture)
 {
-    return fmt::format("{} {}", date.tm_mday, s_months[date.tm_mon]);
+    return fmt::format("{} {}", date.tm_mday, culture.MonthName(date.tm_mon, Culture::Month::AfterDay));
 }
 
 std::string_view Tide(float phase, bool rising)

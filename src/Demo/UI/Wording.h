@@ -1,20 +1,23 @@
 #pragma once
 
+#include "Engine/Platform/Culture.h"
+
 #include <ctime>
 #include <string>
 #include <string_view>
 
-/// Numbers, dates and the tide, as the screens say them.
+/// Numbers, dates and the tide, as the screens say them: in English, but for the months' names and the digits of
+/// numbers above twenty, which are the player's language's.
 namespace Quillmarsh::Demo::Wording {
 
-/// "none", "one" and so on up to "twenty"; digits for any other number.
-std::string Words(int n);
+/// "none", "one" and so on up to "twenty"; the digits of any other number, as `culture` writes them ("1.234").
+std::string Words(int n, const Culture& culture = Culture::Current());
 /// "12 finds"; nothing for none.
 std::string FindCount(int n);
-/// "the fourteenth of March".
-std::string DayInWords(const std::tm& date);
-/// "14 March".
-std::string DayAndMonth(const std::tm& date);
+/// "the fourteenth of March", with the month named as it stands alone.
+std::string DayInWords(const std::tm& date, const Culture& culture = Culture::Current());
+/// "14 March", with the month named as it follows a day.
+std::string DayAndMonth(const std::tm& date, const Culture& culture = Culture::Current());
 /// `phase` runs from 0 at high water to 1 at the next.
 std::string_view Tide(float phase, bool rising);
 

@@ -5,6 +5,7 @@
 #include "Engine/Core/TaskPool.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Gltf/PacedUpload.h"
+#include "Engine/Platform/Culture.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Platform/Input.h"
 #include "Engine/Platform/SoleCopy.h"
@@ -31,6 +32,7 @@ Application::Application(std::unique_ptr<Window> window) : _window(std::move(win
 {
     std::random_device system;
     Random::Seed(std::uint64_t{system()} << 32 | system());
+    Culture::Current();  // the culture of the launch, not of whenever a screen first asks
 }
 
 Application::~Application()

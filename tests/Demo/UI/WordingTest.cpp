@@ -1,22 +1,42 @@
 #include "Demo/UI/Wording.h"
 
+#include "Support/Locales.h"
+
 #include <gtest/gtest.h>
 
 namespace Quillmarsh::Demo::Wording {
 namespace {
 
+const Culture& English = Culture::English();
+
 TEST(Wording, CountsInWordsUpToTwenty)
 {
     const std::pair<int, std::string> cases[] = {{0, "none"}, {13, "thirteen"}, {20, "twenty"}, {21, "21"}, {-1, "-1"}};
     for (const auto& [n, words] : cases)
-        EXPECT_EQ(Words(n), words);
+        EXPECT_EQ(Words(n, English), words);
 }
 
 TEST(Wording, NamesTheDay)
 {
-    EXPECT_EQ(DayInWords({.tm_mday = 1, .tm_mon = 0}), "the first of January");
-    EXPECT_EQ(DayInWords({.tm_mday = 31, .tm_mon = 11}), "the thirty-first of December");
-    EXPECT_EQ(DayAndMonth({.tm_mday = 4, .tm_mon = 2}), "4 March");
+    EXPECT_EQ(DayInWords({.tm_mday = 1, .tm_mon = 0}, English), "the first of January");
+    EXPECT_EQ(DayInWords({.tm_mday = 31, .tm_mon = 11}, English), "the thirty-first of December");
+    EXPECT_EQ(DayAndMonth({.tm_mday = 4, .tm_mon = 2}, English), "4 March");
+}
+
+// Polish names a month one way alone and another after a day, and groups digits with a narrow space.
+TEST(Wording, TakesTheMonthsAndTheDigitsAboveTwentyFromThePlayersLanguage)
+{
+    using namespace Testing;
+    if (!MadeLocales::CanMake()) GTEST_SKIP() << "localedef is not installed (Debian's libc-bin has it)";
+    const MadeLocales locales{"pl_PL.ISO-8859-2"};
+    const ScopedEnvironment environment(locales.Environment({}));
+    const Culture polish = Culture::Read("pl_PL.ISO-8859-2", "pl_PL.ISO-8859-2");
+
+    EXPECT_EQ(DayInWords({.tm_mday = 14, .tm_mon = 9}, polish), "the fourteenth of październik");
+    EXPECT_EQ(DayAndMonth({.tm_mday = 14, .tm_mon = 9}, polish), "14 października");
+    const std::pair<int, std::string> counts[] = {{20, "twenty"}, {25, "25"}, {12345, "12\u202F345"}};
+    for (const auto& [n, words] : counts)
+        EXPECT_EQ(Words(n, polish), words);
 }
 
 TEST(Wording, TellsTheTide)
