@@ -2,7 +2,7 @@
 #pragma shader "CornellBox/BoxGlass"
 #pragma queue 3100
 #pragma property color _Tint 1 1 1 1
-#pragma property float _Reflection 1
+#pragma property float _Reflection 0.12
 #pragma pass Forward blend=One,OneMinusSrcAlpha zwrite=Off
 
 #include "Box/Materials.glsl"
@@ -19,6 +19,11 @@ void main()
 }
 #else
 out vec4 outColor;
+
+// `_Reflection` rises from 0.05 to 0.12 as the light strengthens, reaching 0.12 in full sun. The pane's own
+// reflectance is Schlick's, below, so the property here says only how bright the mirrored room is: this scale takes
+// full sun to the room at the box's own brightness, a faint window in part of the pane and no grey veil over it.
+const float ReflectionScale = 1.0 / 0.12;
 
 // Four panes of a window across the room, behind the viewer and towards the light, far out of focus. They are
 // placed from the pane's middle as the viewer sees it mirrored, so that whatever the view they cross its upper part.
@@ -47,6 +52,6 @@ void main()
     float window = Window(mirrored);
     // What the pane mirrors, in the light of the box: the dim room, and the window several times brighter.
     float seen = 0.22 + 0.1 * mirrored.y + mix(3.6, 2.2, Overcast()) * window * wiped + dust * (0.4 + 3.0 * window);
-    outColor = vec4(_Tint.rgb * (_Reflection * reflectance * seen), reflectance);
+    outColor = vec4(_Tint.rgb * (_Reflection * ReflectionScale * reflectance * seen), reflectance);
 }
 #endif

@@ -153,7 +153,7 @@ void BoxSet::ShowMark(std::optional<Color> ink)
 void BoxSet::ApplyLooks(const BoxLooks::LightLook& light, const BoxLooks::WallLook& wall)
 {
     _glassMat->Set("_Tint", Lerp(Colors::White, light.colour, 0.6f));
-    _glassMat->Set("_Reflection", 0.5f + 0.5f * Clamp01(light.intensity / 2.3f));
+    _glassMat->Set("_Reflection", 0.05f + 0.07f * Clamp01(light.intensity / 2.3f));
     _plaster->Set("_BaseColor", wall.colour);
 }
 
