@@ -2,7 +2,7 @@
 #pragma shader "CornellBox/BoxGlass"
 #pragma queue 3100
 #pragma property color _Tint 1 1 1 1
-#pragma property float _Reflection 1
+#pragma property float _Reflection 0.12
 #pragma pass Forward blend=One,OneMinusSrcAlpha zwrite=Off
 
 #include "Box/Materials.glsl"
@@ -20,6 +20,11 @@ void main()
 #else
 out vec4 outColor;
 
+// `_Reflection` rises from 0.05 to 0.12 as the light strengthens, reaching 0.12 in full sun. The pane's own
+// reflectance is Schlick's, below, so the property here says only how bright the mirrored room is: this scale takes
+// full sun to the room at the box's own brightness, a faint window in part of the pane and no grey veil over it.
+const float ReflectionScale = 1.0 / 0.12;
+
 // Four panes of a window across the room, behind the viewer and towards the light, far out of focus. They are
 // placed from the pane's middle as the viewer sees it mirrored, so that whatever the view they cross its upper part.
 float Window(vec3 direction)
@@ -27,7 +32,7 @@ float Window(vec3 direction)
     vec3 middle = reflect(normalize(_Origin - _CameraPosition.xyz), vec3(0.0, 0.0, -1.0));
     vec2 towardsLight = vec2(clamp(0.6 * _LD_SunDir.x / -_LD_SunDir.z, -0.14, 0.14), 0.15);
     vec2 fromMiddle = abs(direction.xy / -direction.z - middle.xy / -middle.z - towardsLight);
-    vec2 soft = mix(vec2(0.025), vec2(0.07), Overcast());
+    vec2 soft = mix(vec2(0.025), vec2(0.07), _GreySky);
     vec2 inPane = (1.0 - smoothstep(vec2(0.1, 0.11) - soft, vec2(0.1, 0.11) + soft, fromMiddle)) *
                   (0.3 + 0.7 * smoothstep(0.0, 0.02, fromMiddle));
     return inPane.x * inPane.y;
@@ -46,7 +51,7 @@ void main()
 
     float window = Window(mirrored);
     // What the pane mirrors, in the light of the box: the dim room, and the window several times brighter.
-    float seen = 0.22 + 0.1 * mirrored.y + mix(3.6, 2.2, Overcast()) * window * wiped + dust * (0.4 + 3.0 * window);
-    outColor = vec4(_Tint.rgb * (_Reflection * reflectance * seen), reflectance);
+    float seen = 0.22 + 0.1 * mirrored.y + mix(3.6, 2.2, _GreySky) * window * wiped + dust * (0.4 + 3.0 * window);
+    outColor = vec4(_Tint.rgb * (_Reflection * ReflectionScale * reflectance * seen), reflectance);
 }
 #endif

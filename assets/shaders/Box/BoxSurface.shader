@@ -113,7 +113,8 @@ void main()
     vec3 toEye = normalize(_CameraPosition.xyz - _Origin - vPoint);
     vec3 window = WindowLight(vPoint, vNormal, place);
     vec3 indirect = IndirectLight(vPoint, vNormal, place);
-    vec3 gloss = SunSpecular(normal, toEye, roughness, 0.035) * window +
+    // Under a grey sky the window is too broad a source to glint.
+    vec3 gloss = SunSpecular(normal, toEye, roughness, 0.035) * (window * (1.0 - _GreySky)) +
                  indirect * SkyFresnel(dot(normal, toEye), roughness, 0.06) * (1.0 - roughness);
     outColor = vec4(albedo * (SunDiffuse(normal) * window + indirect) + gloss, 1.0);
 }

@@ -11,13 +11,20 @@ uniform vec3 _Case;  // half the inside, half the outside, depth
 uniform vec4 _Openings[9];    // per compartment: its least x and y, its greatest x and y
 uniform vec4 _FindShades[9];  // per compartment: the centre and half the size of its find
 uniform vec4 _FindGlass[9];   // per compartment: the light that gets through its find
+uniform float _GreySky;       // 0 for sun through the window, 1 for a grey sky, whose light is broad and soft
 
 const int ShadowTaps = 24;
+
+// The room's fill light. A grey sky is brighter overhead than a clear one, by as much as FillLight's sheet of cloud.
+vec3 RoomFill(vec3 normal)
+{
+    return FillLight(normal) + 0.4 * _GreySky * _LD_AmbientSky.rgb * (normal.y * 0.5 + 0.5);
+}
 
 // The tangent of half the angle that the light's source takes up: the sun, or under cloud the whole window.
 float WindowSpread()
 {
-    return mix(0.075, 0.35, Overcast());
+    return mix(0.075, 0.35, _GreySky);
 }
 
 struct Place {
@@ -95,10 +102,9 @@ float Pool(vec3 p)
     vec2 off = AtFront(p) - 0.1 * _LD_SunDir.xy;
     off.y += 0.8 * off.x * _LD_SunDir.x * -_LD_SunDir.y;
     // Under cloud the whole window glows, and neither its edges nor its bar are seen.
-    float cloud = Overcast();
-    vec2 patchEdge = mix(vec2(0.17, 0.2), vec2(0.0), cloud);
-    vec2 inPatch = 1.0 - smoothstep(patchEdge, mix(vec2(0.42, 0.4), vec2(1.1), cloud), abs(off));
-    float bar = mix(smoothstep(0.0, 0.07, abs(off.y - 0.26)), 1.0, cloud);
+    vec2 patchEdge = mix(vec2(0.17, 0.2), vec2(0.0), _GreySky);
+    vec2 inPatch = 1.0 - smoothstep(patchEdge, mix(vec2(0.42, 0.4), vec2(1.1), _GreySky), abs(off));
+    float bar = mix(smoothstep(0.0, 0.07, abs(off.y - 0.26)), 1.0, _GreySky);
     return 0.18 + 0.42 * inPatch.x * inPatch.y * mix(0.5, 1.0, bar) * (1.0 + 1.5 * dot(off, _LD_SunDir.xy));
 }
 
@@ -117,7 +123,7 @@ vec3 IndirectLight(vec3 p, vec3 normal, Place place)
     // A whole room's worth of surfaces takes the edge off the light's colour.
     vec3 direct = SunDiffuse(vec3(0, 0, -1));
     vec3 onFront = 0.47 * mix(direct, Luminance(direct) * vec3(0.95, 1.0, 1.1), 0.75);
-    vec3 room = FillLight(normal) * (1.5 + dot(p.xy, _LD_SunDir.xy) / (0.6 + length(p.xy))) + 0.14 * onFront;
+    vec3 room = RoomFill(normal) * (1.5 + dot(p.xy, _LD_SunDir.xy) / (0.6 + length(p.xy))) + 0.14 * onFront;
     if (!place.inside) {
         // The wall darkens towards the case, and the case towards the wall.
         float gap = normal.z < -0.5 ? DistanceFromCase(p.xy) + max(_Case.z - p.z, 0.0) * 9.0 : _Case.z + 0.008 - p.z;
@@ -129,9 +135,8 @@ vec3 IndirectLight(vec3 p, vec3 normal, Place place)
     vec3 toWalls = vec3(min(p.xy - place.opening.xy, place.opening.zw - p.xy), _Case.z - p.z) + abs(normal);
     vec3 inCorner = 1.0 - 0.28 * exp(-max(toWalls, 0.0) / 0.01) - 0.3 * exp(-max(toWalls, 0.0) / 0.0012);
     // Under cloud the light comes from the whole window, and a find's shade behind it is broader and falls lower.
-    float cloud = Overcast();
-    vec2 fromFind = (p.xy - place.find.xy + vec2(0.0, mix(0.004, 0.008, cloud))) / (place.find.zw + 0.006);
-    float spread = mix(1.1, 0.55, cloud);
+    vec2 fromFind = (p.xy - place.find.xy + vec2(0.0, mix(0.004, 0.008, _GreySky))) / (place.find.zw + 0.006);
+    float spread = mix(1.1, 0.55, _GreySky);
     float behindFind = place.find.z > 0.0 && normal.z < -0.5 ? exp(-spread * dot(fromFind, fromFind)) : 0.0;
     vec3 bounced = Warmth * (0.5 * onFront + 0.4 * room) * (1.0 - open);
     return (room * open + bounced) * (inCorner.x * inCorner.y * inCorner.z * (1.0 - 0.6 * behindFind));

@@ -19,10 +19,12 @@
 #pragma property float _Held 0
 #pragma property float _HeldWet 0
 #pragma property float _HeldTranslucency 0
-// Indoors: the share of the sun that comes in, what the walls throw back of it, and its shadows' blur in metres.
+// Indoors: the share of the sun that comes in, what the walls throw back of it, its shadows' blur in metres, and the
+// share of its highlight that shows, none when it comes from a window too broad to glint.
 #pragma property float _SunShare 1
 #pragma property color _Bounce 0 0 0 1
 #pragma property float _ShadowBlur 0
+#pragma property float _SunGlint 1
 #pragma property float _SrcBlend 1
 #pragma property float _DstBlend 0
 #pragma property float _ZWriteOn 1
@@ -179,6 +181,7 @@ void main()
     surface.roughness = mix(surface.roughness, 0.8, frost * frost);
     vec3 body = glass ? GlassLight(surface, frost, _Held) : BodyLight(surface, _Held);
     body += RimLight(surface, mix(_Rim, _LD_ExamineRim, _Held));
+    surface.sun *= _SunGlint;  // from here on the sun only glints
     vec3 gloss = GlossLight(surface, _Held) * (1.0 - 0.6 * frost);
 
     // Frost hides what is behind glass, the more so towards its edges; water clears it. Gloss is never see-through.

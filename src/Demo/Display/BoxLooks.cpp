@@ -19,7 +19,7 @@ LookDev::LookDevProfile BoxLooks::ProfileFor(const LightLook& light)
         .sunGlowIntensity = 0.35f,
         .reflectionStrength = 0.6f,
         .directSpecular = 1,
-        .cloudCover = light.overcast,
+        .cloudCover = 0,
         .ambientSky = light.ambientSky,
         .ambientGround = light.ambientGround,
         .ambientIntensity = light.ambient,
@@ -37,6 +37,14 @@ LookDev::LookDevProfile BoxLooks::ProfileFor(const LightLook& light)
         .examineRim = 0,
         .examineLightIntensity = 0,
     };
+}
+
+float BoxLooks::GreySky(const LightLook& light)
+{
+    // A grey day is told by a weak key light beside a strong fill. In sun the fill is at most a quarter of the key,
+    // and by lamplight a tenth; under cloud it outshines the key.
+    constexpr float SunnyFill = 0.4f, GreyFill = 0.9f;  // fill over key
+    return Smoothstep(InverseLerp(SunnyFill, GreyFill, light.ambient / std::max(light.intensity, 1e-3f)));
 }
 
 Color BoxLooks::MarkInkFor(const WallLook& wall)

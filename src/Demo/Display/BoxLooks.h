@@ -12,7 +12,6 @@ struct BoxLooks {
         float elevation, azimuth;
         float intensity, ambient, temperature;
         Color colour, ambientSky, ambientGround;
-        float overcast;  ///< 0 for sun through the window, 1 for a grey sky, whose light is broad and soft.
     };
 
     struct WallLook {
@@ -24,15 +23,15 @@ struct BoxLooks {
     // clang-format off
     static constexpr std::array<LightLook, 5> Lights{{
         {"morning", "Morning window", 30, -152, 2.3f, 0.55f, 2.5f,
-         {1, 0.94f, 0.86f}, {0.62f, 0.62f, 0.66f}, {0.52f, 0.44f, 0.36f}, 0},
+         {1, 0.94f, 0.86f}, {0.62f, 0.62f, 0.66f}, {0.52f, 0.44f, 0.36f}},
         {"noon", "Noon", 38, -168, 2.6f, 0.6f, 0,
-         {1, 0.98f, 0.95f}, {0.64f, 0.66f, 0.7f}, {0.55f, 0.5f, 0.44f}, 0},
+         {1, 0.98f, 0.95f}, {0.64f, 0.66f, 0.7f}, {0.55f, 0.5f, 0.44f}},
         {"evening", "Late sun", 16, 150, 2.4f, 0.42f, 6,
-         {1, 0.74f, 0.5f}, {0.56f, 0.5f, 0.52f}, {0.55f, 0.4f, 0.3f}, 0},
+         {1, 0.74f, 0.5f}, {0.56f, 0.5f, 0.52f}, {0.55f, 0.4f, 0.3f}},
         {"grey", "Grey day", 34, -160, 0.8f, 1.05f, -3,
-         {0.92f, 0.95f, 1}, {0.66f, 0.69f, 0.74f}, {0.55f, 0.53f, 0.5f}, 1},
+         {0.92f, 0.95f, 1}, {0.66f, 0.69f, 0.74f}, {0.55f, 0.53f, 0.5f}},
         {"lamp", "Lamplight", 26, -150, 2.2f, 0.22f, 4,
-         {1, 0.68f, 0.4f}, {0.45f, 0.38f, 0.34f}, {0.4f, 0.3f, 0.22f}, 0},
+         {1, 0.68f, 0.4f}, {0.45f, 0.38f, 0.34f}, {0.4f, 0.3f, 0.22f}},
     }};
     // clang-format on
 
@@ -52,6 +51,8 @@ struct BoxLooks {
 
     /// A still room without weather, under that light.
     static LookDev::LookDevProfile ProfileFor(const LightLook& light);
+    /// 0 for sun through the window, 1 for a grey sky, whose light comes broad and soft from the whole window.
+    static float GreySky(const LightLook& light);
     /// The watermark's: light on a dark wall, dark on a light one.
     static Color MarkInkFor(const WallLook& wall);
 

@@ -153,8 +153,10 @@ void BoxSet::ShowMark(std::optional<Color> ink)
 void BoxSet::ApplyLooks(const BoxLooks::LightLook& light, const BoxLooks::WallLook& wall)
 {
     _glassMat->Set("_Tint", Lerp(Colors::White, light.colour, 0.6f));
-    _glassMat->Set("_Reflection", 0.5f + 0.5f * Clamp01(light.intensity / 2.3f));
+    _glassMat->Set("_Reflection", 0.05f + 0.07f * Clamp01(light.intensity / 2.3f));
     _plaster->Set("_BaseColor", wall.colour);
+    _greySky = BoxLooks::GreySky(light);
+    _shape->Set("_GreySky", _greySky);
 }
 
 void BoxSet::Divide(const BoxLayouts::Layout& layout)
@@ -191,12 +193,17 @@ void BoxSet::ShadeBehind(int compartment, const Bounds& find, Vec3 through)
     _shape->Set("_FindGlass", _findGlass);
 }
 
-void BoxSet::LightAsIndoors(SceneObject& model)
+void BoxSet::LightAsIndoors(SceneObject& model) const
 {
-    model.ForEachInChildren<MeshRenderer>([](MeshRenderer& renderer) {
+    // A grey sky's light comes from the whole window: it never glints, it is brighter overhead, and what shadow it
+    // throws is broad.
+    const Color bounce = Color{0.32f, 0.295f, 0.26f} * (1 + 0.1f * _greySky);
+    const float shadowBlur = 0.003f + 0.005f * _greySky;
+    model.ForEachInChildren<MeshRenderer>([&](MeshRenderer& renderer) {
         renderer.material->Set("_SunShare", 0.68f);
-        renderer.material->Set("_Bounce", Color{0.32f, 0.295f, 0.26f});
-        renderer.material->Set("_ShadowBlur", 0.003f);
+        renderer.material->Set("_SunGlint", 1 - _greySky);
+        renderer.material->Set("_Bounce", bounce);
+        renderer.material->Set("_ShadowBlur", shadowBlur);
     });
 }
 

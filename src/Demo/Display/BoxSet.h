@@ -27,8 +27,8 @@ public:
     /// Tells the lining what stands before it in a compartment and what light gets through that, for the shade
     /// behind it. Bounds of no size stand for nothing.
     void ShadeBehind(int compartment, const Bounds& find, Vec3 through = Vec3(0));
-    /// Has a find's materials take the room's light as the box itself does.
-    static void LightAsIndoors(SceneObject& model);
+    /// Has a find's materials take the room's light as the box itself does, under the light last applied.
+    void LightAsIndoors(SceneObject& model) const;
     void Outline(std::optional<Rect> compartment);
     SceneObject& AddLabel(int number, const Rect& compartment, std::string_view asset, std::string name);
     /// None hides it.
@@ -52,6 +52,7 @@ private:
     Ref<Camera> _camera;
     MaterialPtr _divX, _divY, _paper, _slip, _glow, _plaster, _glassMat;
     PropertyBlockPtr _shape;  ///< What every surface needs to know of the whole, to shade its corners.
+    float _greySky = 0;       ///< BoxLooks::GreySky of the light in force.
     std::array<Vec4, MaxCompartments> _findShades{};
     std::array<Vec4, MaxCompartments> _findGlass{};
 };

@@ -101,7 +101,10 @@ void CornellBox::ApplyLooks()
 {
     const LightLook& light = LightOf(BoxArrangement::Light());
     *_profile = ProfileFor(light);
-    if (_set) _set->ApplyLooks(light, WallOf(BoxArrangement::Wall()));
+    if (!_set) return;
+    _set->ApplyLooks(light, WallOf(BoxArrangement::Wall()));
+    for (const auto& [i, item] : _items)
+        if (item.model) _set->LightAsIndoors(*item.model);
 }
 
 void CornellBox::SaveIfDirty()

@@ -116,7 +116,7 @@ Routine CornellBox::LoadModel(int i)
 
     item.model = kept.Instantiate("model", true);
     item.model->SetParent(item.root.Get());
-    BoxSet::LightAsIndoors(*item.model);
+    _set->LightAsIndoors(*item.model);
     item.face = AngleAxis(-90, Right) * RestRotationOf(*item.model);
     Fit(i);
 }
