@@ -44,6 +44,20 @@ MaterialPtr ShellMaterial()
     return PlainMaterial(0.7f, 0.25f);
 }
 
+/// For what the waves wash out of the wet sand and leave lying in it: sand clings to its underside, growth lines cross
+/// its back, and sun and sand have bleached its colours.
+MaterialPtr SwashLifeMaterial()
+{
+    MaterialPtr material = ShellMaterial();
+    material->Set("_SandCling", 0.12f);  // lengths: under a third of a shell's thickness, half a sand crab's depth
+    material->Set("_ClingColor", Color{0.58f, 0.52f, 0.44f});
+    material->Set("_GrainMap", Texture::Load("maps/shore/grain.png"));
+    material->Set("_GrowthLines", 34.0f);
+    material->Set("_GrowthRelief", 0.35f);
+    material->Set("_Bleach", 0.65f);
+    return material;
+}
+
 /// For what is made of sand: grainy, and matt also when wet.
 MaterialPtr SandMaterial()
 {
@@ -115,7 +129,7 @@ void AddLife(Shore shore)
     auto& hoppers = Add<BeachHoppers>(root, "Hoppers");
     hoppers.templateMaterial = ShellMaterial();
     hoppers.templateMaterial->Set("_BaseMap", Texture::Load("animals/hopper.png"));
-    Add<SwashCritters>(root, "Swash creatures").templateMaterial = ShellMaterial();
+    Add<SwashCritters>(root, "Swash creatures").templateMaterial = SwashLifeMaterial();
     auto& signs = Add<BeachSigns>(root, "Signs");
     signs.templateMaterial = SandMaterial();
     signs.ghostCrabs = AddCrabs(root);

@@ -19,6 +19,16 @@
 #pragma property float _Held 0
 #pragma property float _HeldWet 0
 #pragma property float _HeldTranslucency 0
+// The ground's own map of sand grains (slopes, brightness and specks), for sand on the small things below.
+#pragma property sampler2D _GrainMap grey
+// For small life that lies in the wet sand: how many of its lengths above the ground wet sand clings to it (0 for
+// none), that sand's colour when dry, how far the sun and the sand have bleached its own colour towards chalk, 0 to
+// 1, and the fine growth lines across its v, as lines per unit of v and the tilt of their flanks.
+#pragma property float _SandCling 0
+#pragma property color _ClingColor 0.62 0.56 0.47 1
+#pragma property float _Bleach 0
+#pragma property float _GrowthLines 0
+#pragma property float _GrowthRelief 0
 // Indoors: the share of the sun that comes in, what the walls throw back of it, and its shadows' blur in metres.
 #pragma property float _SunShare 1
 #pragma property color _Bounce 0 0 0 1
@@ -37,6 +47,7 @@
 #include "Engine/Mesh.glsl"
 #include "Engine/Shadows.glsl"
 #include "Finds/Glass.glsl"
+#include "Finds/ShoreLife.glsl"
 
 #ifndef PASS_Forward
 
@@ -69,10 +80,16 @@ centroid VARYING vec4 vColorAndWet;
 VARYING vec2 vUv;
 centroid VARYING vec4 vAir;
 VARYING vec3 vFromMiddle;
+VARYING vec3 vOwn;         // on the model, in its own units
+VARYING float vClingTop;   // metres above the ground up to which sand clings
+VARYING vec3 vGrainAt;     // in grain maps
 
 #ifdef VERTEX
 // Metres above the ground up to which the swash wets things: a shell all over, a gull to its knees.
 const float SplashHeight = 0.2;
+// Across the ground's map of grains as it lies on small things: finer than on the ground, as sand looks to one who
+// stoops to it.
+const float GrainMapMetres = 0.35;
 
 // Creatures that are drawn together each bring their own, as (height, 1) in their record.
 float GroundY()
@@ -98,6 +115,10 @@ void main()
     vColorAndWet = vec4(_BaseColor.rgb * inColor.rgb, WetnessAt(vWorld));
     vUv = inUv * _UVTransform.xy + _UVTransform.zw;
     vFromMiddle = mat3(toWorld) * inPosition / length(toWorld[0]);
+    vOwn = inPosition;
+    vClingTop = _SandCling * length(toWorld[0]);
+    // Offset by where the object stands, within one map, which keeps the grains steady far out.
+    vGrainAt = (mat3(toWorld) * inPosition + mod(toWorld[3], GrainMapMetres)) / GrainMapMetres;
     vAir = AirTo(vWorld, 1.0);
     gl_Position = ObjectToClip(toWorld, inPosition);
 }
@@ -110,6 +131,7 @@ vec3 MappedNormal(vec3 smoothNormal, float relief)
     tangent *= inversesqrt(max(dot(tangent, tangent), 1e-20));
     vec3 bitangent = cross(smoothNormal, tangent) * vTangent.w;
     vec3 tilt = texture(_NormalMap, vUv).xyz * 2.0 - 1.0;
+    tilt.y += GrowthTilt(vUv);
     return normalize((tangent * tilt.x + bitangent * tilt.y) * relief + smoothNormal * max(tilt.z, 0.05));
 }
 
@@ -161,16 +183,17 @@ void main()
     surface.toEye = toEye;
     surface.smoothNormal = smoothNormal * side;
     surface.normal = MappedNormal(smoothNormal, 1.0 - (glass ? 0.9 : 0.3) * wet) * side;
-
     // Water fills the pores: light goes further in before it comes back, darker and deeper in colour.
-    vec3 dry = vColorAndWet.rgb * texture(_BaseMap, vUv).rgb;
+    vec3 dry = Bleached(vColorAndWet.rgb * texture(_BaseMap, vUv).rgb);
     vec3 soaked = dry * _WetDarken * pow(max(dry, 1e-5) / max(Luminance(dry), 1e-3), vec3(_WetDeepen));
     surface.albedo = mix(dry, soaked, wet);
+    float cling = AddClingingSand(surface, vOwn, vGrainAt, vAboveGround, vClingTop, wet);
+    roughness = mix(roughness, 1.0, cling);
     // The film on glass is thin over the frost's pits, so it shows one broad sheen rather than a mirror's glints.
     float wetRoughness = glass ? 0.32 : _WetRoughness;
     surface.roughness = RoughnessAtThisSize(mix(roughness, min(roughness, wetRoughness), wet), surface.normal);
     surface.translucency = max(_Translucency, _HeldTranslucency);
-    surface.openSky = OpenSky(surface.smoothNormal);
+    surface.openSky = mix(OpenSky(surface.smoothNormal), 1.0, cling);
     surface.sun = _SunShare * (Ablated(AblateShadows) ? 1.0 : BlurredShadow(surface.smoothNormal));
     surface.sunBehind = _SunShare;
     surface.bounce = _Bounce.rgb * (Luminance(SunLight()) * 0.8 + 5.0 * _LD_AmbientSky.rgb);

@@ -1,0 +1,72 @@
+// What only the shore's small life asks of the find shader, each behind properties that are 0 for every find: wet sand
+// that clings to a creature lying in it, and a shell's growth lines and its colours bleached.
+
+#include "Beach/Hash.glsl"
+#include "LookDev/Lighting.glsl"
+
+#ifdef FRAGMENT
+// A tilt along v for growth lines: low ridges, each a little different, that fade out before they are finer than a
+// pixel.
+float GrowthTilt(vec2 uv)
+{
+    if (_GrowthLines <= 0.0) return 0.0;
+    float line = uv.y * _GrowthLines + 0.35 * Noise1(7.0 * uv.x, 3u);
+    // Where the lines crowd together, near the point where they start, they are too fine to see.
+    float resolved = (1.0 - smoothstep(0.2, 0.45, fwidth(line))) * smoothstep(0.05, 0.15, uv.y);
+    float strength = 0.55 + 0.45 * Noise1(0.4 * line, 5u);
+    return _GrowthRelief * strength * resolved * sin(6.2831853 * line);
+}
+
+// Sun and sand take the colour out of a shell towards chalk of the same lightness, which keeps its pattern.
+vec3 Bleached(vec3 colour)
+{
+    const vec3 Chalk = vec3(0.80, 0.76, 0.70);
+    return mix(colour, Chalk * min(1.2 * Luminance(colour) / Luminance(Chalk), 1.0), _Bleach);
+}
+
+// A noise of sand grains over a thing of one unit, -1 to 1, that fades out before they are finer than a pixel.
+float ClingingGrains(vec3 own)
+{
+    vec3 at = own * 110.0;
+    float resolved = 1.0 - smoothstep(0.4, 0.9, length(fwidth(at)));
+    return (Noise2(at.xy, 9u) + Noise2(at.yz, 10u) + Noise2(at.zx, 11u)) * 0.6 * resolved;
+}
+
+// The share of wet sand that clings at a point `aboveGround` metres up a thing that lies in it, up to a ragged line
+// about `top` metres high.
+float Clinging(vec3 own, float aboveGround, float top, float grains)
+{
+    if (top <= 0.0 || aboveGround > 1.5 * top) return 0.0;
+    float ragged = Noise2(own.xz * 24.0 + own.y * 13.0, 7u);
+    float above = aboveGround / (top * (1.0 + 0.3 * ragged)) - 0.15 * grains;
+    return 1.0 - smoothstep(0.45, 1.0, above);
+}
+
+// Wet sand gets darker and richer in colour the way the beach does.
+vec3 SandAsWet(vec3 sand, float wet)
+{
+    return mix(sand, sand * (vec3(0.345, 0.325, 0.295) + 0.45 * sand), wet);
+}
+
+// As on the ground: light and dark grains, and specks of other minerals.
+vec3 Grained(vec3 colour, vec4 grain)
+{
+    float specks = 0.9 * grain.w;
+    return colour * (1.0 + 0.46 * grain.z) * (1.0 + max(specks * (specks > 0.0 ? 1.1 : 0.8), -0.8));
+}
+
+// Lays the wet sand that clings onto a surface, grained and lit as the ground beside it is, and gives its share
+// there. `grainAt` is the point in grain maps.
+float AddClingingSand(inout Surface surface, vec3 own, vec3 grainAt, float aboveGround, float top, float wet)
+{
+    float grains = top > 0.0 ? ClingingGrains(own) : 0.0;
+    float cling = Clinging(own, aboveGround, top, grains);
+    if (cling <= 0.0) return 0.0;
+    vec3 sand = Grained(_ClingColor.rgb * (1.0 + 0.15 * grains), 2.0 * texture(_GrainMap, grainAt.xz) - 1.0);
+    surface.albedo = mix(surface.albedo, SandAsWet(sand, wet), cling);
+    surface.normal = normalize(mix(surface.normal, vec3(0.0, 1.0, 0.0), cling));
+    surface.smoothNormal = normalize(mix(surface.smoothNormal, vec3(0.0, 1.0, 0.0), cling));
+    return cling;
+}
+
+#endif
