@@ -58,12 +58,20 @@ MaterialPtr SwashLifeMaterial()
     return material;
 }
 
+/// The grains of the beach's own sand over what is made of it.
+void AddBeachGrain(Material& material)
+{
+    material.Set("_GrainMap", Texture::Load("maps/shore/grain.png"));
+    material.Set("_SandGrain", 1.5f);
+}
+
 /// For what is made of sand: grainy, and matt also when wet.
 MaterialPtr SandMaterial()
 {
     MaterialPtr material = PlainMaterial(0.5f, 1);
     material->Set("_NormalMap", Texture::Load("animals/grain.png"));
     material->Set("_UVTransform", Vec4(5, 1, 0, 0));
+    AddBeachGrain(*material);
     return material;
 }
 

@@ -29,6 +29,8 @@
 #pragma property float _Bleach 0
 #pragma property float _GrowthLines 0
 #pragma property float _GrowthRelief 0
+// For what is made of the beach's sand: how strongly its grains show, 1 for as strongly as on the ground.
+#pragma property float _SandGrain 0
 // Indoors: the share of the sun that comes in, what the walls throw back of it, and its shadows' blur in metres.
 #pragma property float _SunShare 1
 #pragma property color _Bounce 0 0 0 1
@@ -183,8 +185,11 @@ void main()
     surface.toEye = toEye;
     surface.smoothNormal = smoothNormal * side;
     surface.normal = MappedNormal(smoothNormal, 1.0 - (glass ? 0.9 : 0.3) * wet) * side;
+    vec4 grain = SandGrain(vGrainAt, smoothNormal);
+    surface.normal = TiltedByGrain(surface.normal, grain, vTangent.xyz * side, surface.smoothNormal);
+
     // Water fills the pores: light goes further in before it comes back, darker and deeper in colour.
-    vec3 dry = Bleached(vColorAndWet.rgb * texture(_BaseMap, vUv).rgb);
+    vec3 dry = Bleached(Grained(vColorAndWet.rgb * texture(_BaseMap, vUv).rgb, grain));
     vec3 soaked = dry * _WetDarken * pow(max(dry, 1e-5) / max(Luminance(dry), 1e-3), vec3(_WetDeepen));
     surface.albedo = mix(dry, soaked, wet);
     float cling = AddClingingSand(surface, vOwn, vGrainAt, vAboveGround, vClingTop, wet);

@@ -1,5 +1,6 @@
-// What only the shore's small life asks of the find shader, each behind properties that are 0 for every find: wet sand
-// that clings to a creature lying in it, and a shell's growth lines and its colours bleached.
+// What only the shore's small life and its signs ask of the find shader, each behind properties that are 0 for every
+// find: wet sand that clings to a creature lying in it, a shell's growth lines and its colours bleached, and the
+// beach's own grains on what is made of sand.
 
 #include "Beach/Hash.glsl"
 #include "LookDev/Lighting.glsl"
@@ -69,4 +70,21 @@ float AddClingingSand(inout Surface surface, vec3 own, vec3 grainAt, float above
     return cling;
 }
 
+// The beach's grains at `grainAt`, laid on from the three sides that a surface faces most: slopes, brightness and
+// specks, each -1 to 1.
+vec4 SandGrain(vec3 grainAt, vec3 normal)
+{
+    if (_SandGrain <= 0.0) return vec4(0.0);
+    vec3 facing = normal * normal / dot(normal, normal);
+    vec4 laid = texture(_GrainMap, grainAt.xz) * facing.y + texture(_GrainMap, grainAt.xy) * facing.z +
+                texture(_GrainMap, grainAt.zy) * facing.x;
+    return (2.0 * laid - 1.0) * _SandGrain;
+}
+
+// The grains' slopes on a normal, along the tangent and the bitangent.
+vec3 TiltedByGrain(vec3 normal, vec4 grain, vec3 tangent, vec3 smoothNormal)
+{
+    if (_SandGrain <= 0.0) return normal;
+    return normalize(normal + 0.4 * (grain.x * tangent + grain.y * cross(smoothNormal, tangent)));
+}
 #endif

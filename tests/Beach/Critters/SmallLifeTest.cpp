@@ -1,5 +1,6 @@
 #include "Beach/Critters/Shore/Habitat.h"
 #include "Beach/Critters/Signs/SignLayout.h"
+#include "Beach/Critters/Signs/SignMeshes.h"
 #include "Beach/Critters/Small/HopperSwarm.h"
 #include "Beach/Critters/Small/SwashCritter.h"
 
@@ -71,6 +72,14 @@ TEST(SwashCritter, PopsOutUnderWaterMovesWithoutAJumpRestsOnTheSandAndIsGoneBefo
         EXPECT_NEAR(outings, 60, 12);
         EXPECT_NEAR(highest, upright * Length, 0.015f * Length);
     }
+}
+
+TEST(CastShape, KeepsTheColourOfItsMaterialAndRisesFromTheGround)
+{
+    const MeshData cast = CastShape();
+    EXPECT_TRUE(std::ranges::all_of(cast.colors, [](Vec4 colour) { return colour == Vec4(1); }));
+    EXPECT_EQ(cast.positions.size(), 91u * 8);
+    EXPECT_EQ(Bounds::Around(cast.positions).Min().y, 0);
 }
 
 TEST(SignLayout, LiesOnDrySandAndKeepsAwayFromHeadlands)
