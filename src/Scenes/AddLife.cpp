@@ -75,6 +75,25 @@ MaterialPtr SandMaterial()
     return material;
 }
 
+/// A crab's burrow: a dark shaft in a ring of crumbly dug sand, which thins out into the beach around it.
+MaterialPtr BurrowMaterial()
+{
+    constexpr float MapTexels = 128;
+    MaterialPtr material = PlainMaterial(0.5f, 1);
+    material->Set("_BaseMap", Texture::Load("animals/burrow.png"));
+    // From the middle of the map's first texel to the middle of its last, so that the shaft and the rim, which meet
+    // where it repeats, stay apart.
+    material->Set("_UVTransform", Vec4(1 - 1 / MapTexels, 1, 0.5f / MapTexels, 0));
+    material->Set("_ContactAO", 0.002f);
+    AddBeachGrain(*material);
+    material->Set("_Ragged", 0.05f);
+    material->Set("_Crumbs", 1.2f);
+    material->Set("_MapCover", 1.0f);
+    material->Set("_SrcBlend", 5.0f);   // source alpha
+    material->Set("_DstBlend", 10.0f);  // one minus source alpha
+    return material;
+}
+
 template <std::derived_from<ShoreLife> Life>
 Life& Add(SceneObject& root, std::string name)
 {
@@ -118,9 +137,7 @@ GhostCrabs& AddCrabs(SceneObject& root)
     crabs.controller = crab.controller;
     crabs.crabMaterial = crab.material;
     if (crab.material) crab.material->Set("_ContactAO", 0.006f);
-    crabs.holeMaterial = PlainMaterial(0.5f, 1);
-    crabs.holeMaterial->Set("_BaseMap", Texture::Load("animals/burrow.png"));
-    crabs.holeMaterial->Set("_ContactAO", 0.002f);
+    crabs.holeMaterial = BurrowMaterial();
     return crabs;
 }
 

@@ -31,6 +31,13 @@
 #pragma property float _GrowthRelief 0
 // For what is made of the beach's sand: how strongly its grains show, 1 for as strongly as on the ground.
 #pragma property float _SandGrain 0
+// For a mark dug in the sand: how far a noise over it shifts the base map's u (0 for none), so that its rings are
+// not drawn with compasses; the strength of the crumbs of dug sand where that u is over a quarter, 1 for as strong
+// as the grains on the ground; and how far the base map's alpha lets the ground beneath show, which needs blending
+// by source alpha.
+#pragma property float _Ragged 0
+#pragma property float _Crumbs 0
+#pragma property float _MapCover 0
 // Indoors: the share of the sun that comes in, what the walls throw back of it, and its shadows' blur in metres.
 #pragma property float _SunShare 1
 #pragma property color _Bounce 0 0 0 1
@@ -185,11 +192,13 @@ void main()
     surface.toEye = toEye;
     surface.smoothNormal = smoothNormal * side;
     surface.normal = MappedNormal(smoothNormal, 1.0 - (glass ? 0.9 : 0.3) * wet) * side;
-    vec4 grain = SandGrain(vGrainAt, smoothNormal);
+    vec2 baseUv = RaggedUv(vUv, vGrainAt);
+    vec4 base = texture(_BaseMap, baseUv);
+    vec4 grain = SandGrain(vGrainAt, smoothNormal, baseUv.x);
     surface.normal = TiltedByGrain(surface.normal, grain, vTangent.xyz * side, surface.smoothNormal);
 
     // Water fills the pores: light goes further in before it comes back, darker and deeper in colour.
-    vec3 dry = Bleached(Grained(vColorAndWet.rgb * texture(_BaseMap, vUv).rgb, grain));
+    vec3 dry = Bleached(Grained(vColorAndWet.rgb * base.rgb, grain));
     vec3 soaked = dry * _WetDarken * pow(max(dry, 1e-5) / max(Luminance(dry), 1e-3), vec3(_WetDeepen));
     surface.albedo = mix(dry, soaked, wet);
     float cling = AddClingingSand(surface, vOwn, vGrainAt, vAboveGround, vClingTop, wet);
@@ -213,7 +222,7 @@ void main()
     float facing = clamp(dot(surface.smoothNormal, surface.toEye), 0.0, 1.0);
     // In the hand the beach beyond is blurred by depth, which the glass hides, so water clears it no further there.
     float opacity = 1.0 - min(_SeeThrough * (1.0 + wet * (1.0 - _Held)), 0.9) * facing * mix(0.75, 0.55, frost);
-    outColor = vec4((body + gloss / opacity) * vAir.a + vAir.rgb, opacity);
+    outColor = vec4((body + gloss / opacity) * vAir.a + vAir.rgb, opacity * mix(1.0, base.a, _MapCover));
 }
 #endif
 

@@ -1,6 +1,6 @@
 // What only the shore's small life and its signs ask of the find shader, each behind properties that are 0 for every
-// find: wet sand that clings to a creature lying in it, a shell's growth lines and its colours bleached, and the
-// beach's own grains on what is made of sand.
+// find: wet sand that clings to a creature lying in it, a shell's growth lines and its colours bleached, the beach's
+// own grains on what is made of sand, and a ragged outline and crumbs for a mark dug into it.
 
 #include "Beach/Hash.glsl"
 #include "LookDev/Lighting.glsl"
@@ -70,21 +70,37 @@ float AddClingingSand(inout Surface surface, vec3 own, vec3 grainAt, float above
     return cling;
 }
 
-// The beach's grains at `grainAt`, laid on from the three sides that a surface faces most: slopes, brightness and
-// specks, each -1 to 1.
-vec4 SandGrain(vec3 grainAt, vec3 normal)
+// The base map's coordinates, with u shifted by a noise over the mark at `grainAt` (in grain maps).
+vec2 RaggedUv(vec2 uv, vec3 grainAt)
 {
-    if (_SandGrain <= 0.0) return vec4(0.0);
-    vec3 facing = normal * normal / dot(normal, normal);
-    vec4 laid = texture(_GrainMap, grainAt.xz) * facing.y + texture(_GrainMap, grainAt.xy) * facing.z +
-                texture(_GrainMap, grainAt.zy) * facing.x;
-    return (2.0 * laid - 1.0) * _SandGrain;
+    if (_Ragged <= 0.0) return uv;
+    // Kept within the middles of the end texels, so that it never reaches round to the far end.
+    float halfTexel = 0.5 / float(textureSize(_BaseMap, 0).x);
+    float shift = _Ragged * (Noise2(grainAt.xz * 35.0, 21u) + 0.5 * Noise2(grainAt.xz * 90.0, 22u));
+    return vec2(clamp(uv.x + shift, halfTexel, 1.0 - halfTexel), uv.y);
+}
+
+// The beach's grains at `grainAt`, laid on from the three sides that a surface faces most, and the coarser crumbs of
+// dug sand where the base map's u is over a quarter: slopes, brightness and specks, each -1 to 1.
+vec4 SandGrain(vec3 grainAt, vec3 normal, float u)
+{
+    vec4 grain = vec4(0.0);
+    if (_SandGrain > 0.0) {
+        vec3 facing = normal * normal / dot(normal, normal);
+        vec4 laid = texture(_GrainMap, grainAt.xz) * facing.y + texture(_GrainMap, grainAt.xy) * facing.z +
+                    texture(_GrainMap, grainAt.zy) * facing.x;
+        grain += (2.0 * laid - 1.0) * _SandGrain;
+    }
+    if (_Crumbs > 0.0)
+        grain += (2.0 * texture(_GrainMap, 0.25 * grainAt.xz) - 1.0) * (_Crumbs * smoothstep(0.25, 0.45, u));
+    return grain;
 }
 
 // The grains' slopes on a normal, along the tangent and the bitangent.
 vec3 TiltedByGrain(vec3 normal, vec4 grain, vec3 tangent, vec3 smoothNormal)
 {
-    if (_SandGrain <= 0.0) return normal;
+    if (_SandGrain <= 0.0 && _Crumbs <= 0.0) return normal;
     return normalize(normal + 0.4 * (grain.x * tangent + grain.y * cross(smoothNormal, tangent)));
 }
+
 #endif
