@@ -6,7 +6,50 @@
 namespace Quillmarsh::Beach {
 namespace {
 
+using Property = AnimationClip::Property;
 using BurrowMarkTest = Testing::EngineTest;
+
+/// A crab model of one bone, which stands at x = 0 while the crab breathes and at x = 1 while it walks.
+class CrabPuppetTest : public Testing::EngineTest {
+protected:
+    CrabPuppetTest()
+    {
+        prefab.AddChild("bone");
+        prefab.Add<Animator>();
+        const AnimationClip clips[] = {
+            {"Breath", 1, {{"bone", Property::Position, false, {0}, {Vec4(0)}}}},
+            {"WalkLeft", 1, {{"bone", Property::Position, false, {0}, {Vec4(1, 0, 0, 0)}}}},
+        };
+        controller = AnimationController::Create(clips);
+    }
+
+    float BoneX() const { return life.FindBelow("bone")->LocalPosition().x; }
+
+    SceneObject& prefab = Scene::Create("Crab");
+    SceneObject& life = Scene::Create("Life");
+    AnimationControllerPtr controller;
+};
+
+TEST_F(CrabPuppetTest, ACrabThatAppearsFadesIntoBreathingFromWhatItsPuppetLastPlayed)
+{
+    CrabPuppet puppet(prefab, life, 0.11f, controller, nullptr);
+    CrabMind gone(Vec3(0), 1);
+    puppet.Begin(gone);
+    gone.anim = "WalkLeft";
+    puppet.Show(gone, 0);
+    life.GetInChildren<Animator>()->Advance(1);
+    ASSERT_NEAR(BoneX(), 1, 1e-5f);
+
+    // One whose head start is shorter than the fade of 0.15 s, which it is still in.
+    std::uint32_t hash = 1;
+    while (CrabMind(Vec3(0), hash).Appear() >= 0.1f)
+        ++hash;
+    CrabMind crab(Vec3(0), hash);
+    const float headStart = CrabMind(crab).Appear();
+    puppet.Begin(crab);
+    EXPECT_EQ(crab.anim, "Breath");
+    EXPECT_NEAR(BoneX(), 1 - headStart / 0.15f, 1e-4f);
+}
 
 TEST_F(BurrowMarkTest, IsMappedFromTheMiddleOfItsShaftOutToItsRim)
 {

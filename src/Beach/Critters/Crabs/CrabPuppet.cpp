@@ -37,7 +37,7 @@ void CrabPuppet::Begin(CrabMind& crab)
     const float headStart = crab.Appear();
     if (!_animator) return;
     _animator->speed = crab.animSpeed;
-    _animator->CrossFade(crab.anim, 0);
+    _animator->CrossFade(crab.anim, FadeSeconds);
     _animator->Advance(headStart);
 }
 
