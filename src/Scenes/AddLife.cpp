@@ -44,12 +44,53 @@ MaterialPtr ShellMaterial()
     return PlainMaterial(0.7f, 0.25f);
 }
 
+/// For what the waves wash out of the wet sand and leave lying in it: sand clings to its underside, growth lines cross
+/// its back, and sun and sand have bleached its colours.
+MaterialPtr SwashLifeMaterial()
+{
+    MaterialPtr material = ShellMaterial();
+    material->Set("_SandCling", 0.12f);  // lengths: under a third of a shell's thickness, half a sand crab's depth
+    material->Set("_ClingColor", Color{0.58f, 0.52f, 0.44f});
+    material->Set("_GrainMap", Texture::Load("maps/shore/grain.png"));
+    material->Set("_GrowthLines", 34.0f);
+    material->Set("_GrowthRelief", 0.35f);
+    material->Set("_Bleach", 0.65f);
+    return material;
+}
+
+/// The grains of the beach's own sand over what is made of it.
+void AddBeachGrain(Material& material)
+{
+    material.Set("_GrainMap", Texture::Load("maps/shore/grain.png"));
+    material.Set("_SandGrain", 1.5f);
+}
+
 /// For what is made of sand: grainy, and matt also when wet.
 MaterialPtr SandMaterial()
 {
     MaterialPtr material = PlainMaterial(0.5f, 1);
     material->Set("_NormalMap", Texture::Load("animals/grain.png"));
     material->Set("_UVTransform", Vec4(5, 1, 0, 0));
+    AddBeachGrain(*material);
+    return material;
+}
+
+/// A crab's burrow: a dark shaft in a ring of crumbly dug sand, which thins out into the beach around it.
+MaterialPtr BurrowMaterial()
+{
+    constexpr float MapTexels = 128;
+    MaterialPtr material = PlainMaterial(0.5f, 1);
+    material->Set("_BaseMap", Texture::Load("animals/burrow.png"));
+    // From the middle of the map's first texel to the middle of its last, so that the shaft and the rim, which meet
+    // where it repeats, stay apart.
+    material->Set("_UVTransform", Vec4(1 - 1 / MapTexels, 1, 0.5f / MapTexels, 0));
+    material->Set("_ContactAO", 0.002f);
+    AddBeachGrain(*material);
+    material->Set("_Ragged", 0.05f);
+    material->Set("_Crumbs", 1.2f);
+    material->Set("_MapCover", 1.0f);
+    material->Set("_SrcBlend", 5.0f);   // source alpha
+    material->Set("_DstBlend", 10.0f);  // one minus source alpha
     return material;
 }
 
@@ -96,9 +137,7 @@ GhostCrabs& AddCrabs(SceneObject& root)
     crabs.controller = crab.controller;
     crabs.crabMaterial = crab.material;
     if (crab.material) crab.material->Set("_ContactAO", 0.006f);
-    crabs.holeMaterial = PlainMaterial(0.5f, 1);
-    crabs.holeMaterial->Set("_BaseMap", Texture::Load("animals/burrow.png"));
-    crabs.holeMaterial->Set("_ContactAO", 0.002f);
+    crabs.holeMaterial = BurrowMaterial();
     return crabs;
 }
 
@@ -115,7 +154,7 @@ void AddLife(Shore shore)
     auto& hoppers = Add<BeachHoppers>(root, "Hoppers");
     hoppers.templateMaterial = ShellMaterial();
     hoppers.templateMaterial->Set("_BaseMap", Texture::Load("animals/hopper.png"));
-    Add<SwashCritters>(root, "Swash creatures").templateMaterial = ShellMaterial();
+    Add<SwashCritters>(root, "Swash creatures").templateMaterial = SwashLifeMaterial();
     auto& signs = Add<BeachSigns>(root, "Signs");
     signs.templateMaterial = SandMaterial();
     signs.ghostCrabs = AddCrabs(root);

@@ -82,8 +82,14 @@ protected:
             census.crabs += Scene::First<GhostCrabs>()->Shown();
             census.gulls += Scene::First<GroundGulls>()->Shown();
             census.sanderlings += Scene::First<Sanderlings>()->Shown();
-            for (const MeshRenderer* critter : ShownBy<SwashCritters>())
-                ++(critter->mesh->Name() == "Coquina" ? census.coquinas : census.sandCrabs);
+            for (const MeshRenderer* critter : ShownBy<SwashCritters>()) {
+                const bool coquina = critter->mesh->Name() == "Coquina";
+                ++(coquina ? census.coquinas : census.sandCrabs);
+                // Half as large again as coquinas of 1.4 to 2.4 cm and sand crabs of 1.8 to 3 cm.
+                const Vec2 sizes = 1.5f * (coquina ? Vec2(0.014f, 0.024f) : Vec2(0.018f, 0.03f));
+                const float size = critter->Object().LocalScale().x;
+                EXPECT_TRUE(size >= sizes.x - 1e-6f && size <= sizes.y + 1e-6f) << size;
+            }
         }
         census.skyGulls = Scene::First<SkyGulls>()->Shown();
         return census;

@@ -3,6 +3,7 @@
 #include "Beach/Critters/Birds/GroundGulls.h"
 #include "Beach/Critters/Birds/Sanderlings.h"
 #include "Beach/Critters/Crabs/GhostCrabs.h"
+#include "Beach/Critters/Signs/BeachSigns.h"
 #include "Beach/Critters/Small/BeachHoppers.h"
 #include "Beach/Critters/Small/SwashCritters.h"
 #include "Beach/Ground/GroundTiles.h"
@@ -16,24 +17,33 @@ namespace {
 
 using namespace Beach;
 
-/// The object of that kind of life, if the scene has it.
-const SceneObject* LifeOf(std::string_view kind)
+/// What `meet` looks for: the renderers under one kind of life, all but burrows, or only those of one mesh.
+struct Sought {
+    const SceneObject* life = nullptr;
+    std::string_view mesh;  ///< Empty for any animal.
+};
+
+Sought SoughtOf(std::string_view kind)
 {
     const auto object = [](const auto* life) { return life ? &life->Object() : nullptr; };
-    if (kind == "crab") return object(Scene::First<GhostCrabs>());
-    if (kind == "gull") return object(Scene::First<GroundGulls>());
-    if (kind == "sanderling") return object(Scene::First<Sanderlings>());
-    if (kind == "hopper") return object(Scene::First<BeachHoppers>());
-    if (kind == "swash") return object(Scene::First<SwashCritters>());
-    return nullptr;
+    if (kind == "crab") return {object(Scene::First<GhostCrabs>())};
+    if (kind == "gull") return {object(Scene::First<GroundGulls>())};
+    if (kind == "sanderling") return {object(Scene::First<Sanderlings>())};
+    if (kind == "hopper") return {object(Scene::First<BeachHoppers>())};
+    if (kind == "swash") return {object(Scene::First<SwashCritters>())};
+    if (kind == "burrow") return {object(Scene::First<GhostCrabs>()), "Burrow"};
+    if (kind == "cast") return {object(Scene::First<BeachSigns>()), "Lugworm cast"};
+    return {};
 }
 
-/// The middle of the nearest animal shown, by its renderers; a burrow is no animal.
-std::optional<Vec3> NearestShown(const SceneObject& life, Vec3 from)
+/// The middle of the nearest thing shown that is sought; a burrow is no animal.
+std::optional<Vec3> NearestShown(const Sought& sought, Vec3 from)
 {
     std::optional<Vec3> nearest;
-    life.ForEachInChildren<MeshRenderer>([&](const MeshRenderer& renderer) {
-        if (!renderer.Object().Active() || renderer.mesh->Name() == "Burrow") return;
+    sought.life->ForEachInChildren<MeshRenderer>([&](const MeshRenderer& renderer) {
+        if (!renderer.Object().Active()) return;
+        const std::string_view mesh = renderer.mesh->Name();
+        if (sought.mesh.empty() ? mesh == "Burrow" : mesh != sought.mesh) return;
         const Vec3 at = renderer.WorldBounds().centre;
         if (!nearest || distance(at, from) < distance(*nearest, from)) nearest = at;
     });
@@ -46,9 +56,9 @@ Result<> Meet(GameDriver& game, std::string_view kind, float metres, std::option
 {
     auto* walker = Scene::First<Demo::WalkerBody>();
     if (!walker) return Failure{"the scene has no walker"};
-    const SceneObject* life = LifeOf(kind);
-    if (!life) return Failure{"there is no life '" + std::string(kind) + "'"};
-    const std::optional<Vec3> animal = NearestShown(*life, walker->Feet());
+    const Sought sought = SoughtOf(kind);
+    if (!sought.life) return Failure{"there is no life '" + std::string(kind) + "'"};
+    const std::optional<Vec3> animal = NearestShown(sought, walker->Feet());
     if (!animal) return Failure{"no " + std::string(kind) + " is shown"};
 
     const Vec2 towards = Flat(*animal) - Flat(walker->Feet());

@@ -19,6 +19,25 @@
 #pragma property float _Held 0
 #pragma property float _HeldWet 0
 #pragma property float _HeldTranslucency 0
+// The ground's own map of sand grains (slopes, brightness and specks), for sand on the small things below.
+#pragma property sampler2D _GrainMap grey
+// For small life that lies in the wet sand: how many of its lengths above the ground wet sand clings to it (0 for
+// none), that sand's colour when dry, how far the sun and the sand have bleached its own colour towards chalk, 0 to
+// 1, and the fine growth lines across its v, as lines per unit of v and the tilt of their flanks.
+#pragma property float _SandCling 0
+#pragma property color _ClingColor 0.62 0.56 0.47 1
+#pragma property float _Bleach 0
+#pragma property float _GrowthLines 0
+#pragma property float _GrowthRelief 0
+// For what is made of the beach's sand: how strongly its grains show, 1 for as strongly as on the ground.
+#pragma property float _SandGrain 0
+// For a mark dug in the sand: how far a noise over it shifts the base map's u (0 for none), so that its rings are
+// not drawn with compasses; the strength of the crumbs of dug sand where that u is over a quarter, 1 for as strong
+// as the grains on the ground; and how far the base map's alpha lets the ground beneath show, which needs blending
+// by source alpha.
+#pragma property float _Ragged 0
+#pragma property float _Crumbs 0
+#pragma property float _MapCover 0
 // Indoors: the share of the sun that comes in, what the walls throw back of it, its shadows' blur in metres, and the
 // share of its highlight that shows, none when it comes from a window too broad to glint.
 #pragma property float _SunShare 1
@@ -39,6 +58,7 @@
 #include "Engine/Mesh.glsl"
 #include "Engine/Shadows.glsl"
 #include "Finds/Glass.glsl"
+#include "Finds/ShoreLife.glsl"
 
 #ifndef PASS_Forward
 
@@ -71,10 +91,16 @@ centroid VARYING vec4 vColorAndWet;
 VARYING vec2 vUv;
 centroid VARYING vec4 vAir;
 VARYING vec3 vFromMiddle;
+VARYING vec3 vOwn;         // on the model, in its own units
+VARYING float vClingTop;   // metres above the ground up to which sand clings
+VARYING vec3 vGrainAt;     // in grain maps
 
 #ifdef VERTEX
 // Metres above the ground up to which the swash wets things: a shell all over, a gull to its knees.
 const float SplashHeight = 0.2;
+// Across the ground's map of grains as it lies on small things: finer than on the ground, as sand looks to one who
+// stoops to it.
+const float GrainMapMetres = 0.35;
 
 // Creatures that are drawn together each bring their own, as (height, 1) in their record.
 float GroundY()
@@ -100,6 +126,10 @@ void main()
     vColorAndWet = vec4(_BaseColor.rgb * inColor.rgb, WetnessAt(vWorld));
     vUv = inUv * _UVTransform.xy + _UVTransform.zw;
     vFromMiddle = mat3(toWorld) * inPosition / length(toWorld[0]);
+    vOwn = inPosition;
+    vClingTop = _SandCling * length(toWorld[0]);
+    // Offset by where the object stands, within one map, which keeps the grains steady far out.
+    vGrainAt = (mat3(toWorld) * inPosition + mod(toWorld[3], GrainMapMetres)) / GrainMapMetres;
     vAir = AirTo(vWorld, 1.0);
     gl_Position = ObjectToClip(toWorld, inPosition);
 }
@@ -112,6 +142,7 @@ vec3 MappedNormal(vec3 smoothNormal, float relief)
     tangent *= inversesqrt(max(dot(tangent, tangent), 1e-20));
     vec3 bitangent = cross(smoothNormal, tangent) * vTangent.w;
     vec3 tilt = texture(_NormalMap, vUv).xyz * 2.0 - 1.0;
+    tilt.y += GrowthTilt(vUv);
     return normalize((tangent * tilt.x + bitangent * tilt.y) * relief + smoothNormal * max(tilt.z, 0.05));
 }
 
@@ -163,16 +194,22 @@ void main()
     surface.toEye = toEye;
     surface.smoothNormal = smoothNormal * side;
     surface.normal = MappedNormal(smoothNormal, 1.0 - (glass ? 0.9 : 0.3) * wet) * side;
+    vec2 baseUv = RaggedUv(vUv, vGrainAt);
+    vec4 base = texture(_BaseMap, baseUv);
+    vec4 grain = SandGrain(vGrainAt, smoothNormal, baseUv.x);
+    surface.normal = TiltedByGrain(surface.normal, grain, vTangent.xyz * side, surface.smoothNormal);
 
     // Water fills the pores: light goes further in before it comes back, darker and deeper in colour.
-    vec3 dry = vColorAndWet.rgb * texture(_BaseMap, vUv).rgb;
+    vec3 dry = Bleached(Grained(vColorAndWet.rgb * base.rgb, grain));
     vec3 soaked = dry * _WetDarken * pow(max(dry, 1e-5) / max(Luminance(dry), 1e-3), vec3(_WetDeepen));
     surface.albedo = mix(dry, soaked, wet);
+    float cling = AddClingingSand(surface, vOwn, vGrainAt, vAboveGround, vClingTop, wet);
+    roughness = mix(roughness, 1.0, cling);
     // The film on glass is thin over the frost's pits, so it shows one broad sheen rather than a mirror's glints.
     float wetRoughness = glass ? 0.32 : _WetRoughness;
     surface.roughness = RoughnessAtThisSize(mix(roughness, min(roughness, wetRoughness), wet), surface.normal);
     surface.translucency = max(_Translucency, _HeldTranslucency);
-    surface.openSky = OpenSky(surface.smoothNormal);
+    surface.openSky = mix(OpenSky(surface.smoothNormal), 1.0, cling);
     surface.sun = _SunShare * (Ablated(AblateShadows) ? 1.0 : BlurredShadow(surface.smoothNormal));
     surface.sunBehind = _SunShare;
     surface.bounce = _Bounce.rgb * (Luminance(SunLight()) * 0.8 + 5.0 * _LD_AmbientSky.rgb);
@@ -188,7 +225,7 @@ void main()
     float facing = clamp(dot(surface.smoothNormal, surface.toEye), 0.0, 1.0);
     // In the hand the beach beyond is blurred by depth, which the glass hides, so water clears it no further there.
     float opacity = 1.0 - min(_SeeThrough * (1.0 + wet * (1.0 - _Held)), 0.9) * facing * mix(0.75, 0.55, frost);
-    outColor = vec4((body + gloss / opacity) * vAir.a + vAir.rgb, opacity);
+    outColor = vec4((body + gloss / opacity) * vAir.a + vAir.rgb, opacity * mix(1.0, base.a, _MapCover));
 }
 #endif
 

@@ -78,5 +78,27 @@ TEST_F(CrabMindTest, PottersNearItsBurrowAndWalksTheWayItsClipDoes)
     EXPECT_GT(sidesteps, 1000);
 }
 
+TEST(Intruder, CrabsTakeTheWalkerAsStillInAFrameWithoutTimeWhereGullsKeepHisSpeed)
+{
+    const Intruder crabs = CrabMind::Watching();
+    const Intruder gulls;
+    const float smoothing = 1 - std::exp(-5 * Dt);  // of a frame at 1.1 m/s, from a smoothed 0.6 m/s
+    const std::tuple<Intruder, float, float> cases[] = {
+        // who watches, the frame's seconds, the smoothed speed after it
+        {crabs, Dt, 0.6f + smoothing * (1.1f - 0.6f)},
+        {gulls, Dt, 0.6f + smoothing * (1.1f - 0.6f)},
+        {crabs, 0, 0},
+        {crabs, -Dt, 0},
+        {gulls, 0, 0.6f},
+        {gulls, -Dt, 0.6f},
+    };
+    for (auto [walker, dt, speed] : cases) {
+        walker.speed = 0.6f;
+        walker.MoveTo({1.1f * dt, 0}, dt);
+        EXPECT_NEAR(walker.speed, speed, 1e-6f) << dt;
+        EXPECT_NEAR(walker.velocity.x, dt > 0 ? 1.1f : 0, 1e-5f) << dt;
+    }
+}
+
 }  // namespace
 }  // namespace Quillmarsh::Beach

@@ -1,5 +1,6 @@
 #include "Beach/Critters/Shore/Habitat.h"
 #include "Beach/Critters/Signs/SignLayout.h"
+#include "Beach/Critters/Signs/SignMeshes.h"
 #include "Beach/Critters/Small/HopperSwarm.h"
 #include "Beach/Critters/Small/SwashCritter.h"
 
@@ -39,14 +40,20 @@ TEST(HopperSwarm, SpringsUpByPaceAndPlace)
     }
 }
 
-TEST(SwashCritter, PopsOutUnderWaterMovesWithoutAJumpAndIsGoneBeforeTheNextWave)
+TEST(SwashCritter, PopsOutUnderWaterMovesWithoutAJumpRestsOnTheSandAndIsGoneBeforeTheNextWave)
 {
     constexpr float Length = 0.03f;
-    for (const auto kind : {SwashCritter::Kind::Coquina, SwashCritter::Kind::Crab}) {
+    // Body lengths from the sand to its middle as it lies where the water left it, and once it is upright.
+    const std::tuple<SwashCritter::Kind, float, float> kinds[] = {
+        {SwashCritter::Kind::Coquina, 0.20f, 0.20f + 0.11f},
+        {SwashCritter::Kind::Crab, 0.12f, 0.12f + 0.18f},
+    };
+    for (const auto& [kind, lying, upright] : kinds) {
         // At half the reach, water stands on it from 0.79 s to 5.85 s of each 9.
         const SwashCritter critter{.kind = kind, .home = Vec2(0), .dist = 0.8f, .seed = 77};
         std::optional<SwashCritter::Showing> last;
         int outings = 0;
+        float highest = 0;
         for (int frame = 47; frame < 100 * 9 * 60; ++frame) {
             const float second = Repeat(frame * Dt, 9);
             const auto now = critter.At({.time = frame * Dt}, 0.6f, Length);
@@ -58,10 +65,21 @@ TEST(SwashCritter, PopsOutUnderWaterMovesWithoutAJumpAndIsGoneBeforeTheNextWave)
             } else if (last) {
                 ASSERT_LT(last->lift, -0.5f * Length) << "it must not vanish above ground";
             }
+            if (now && second > 5.87f && second < 5.95f) ASSERT_NEAR(now->lift, lying * Length, 1e-6f) << second;
+            if (now && second > 5.87f) highest = std::max(highest, now->lift);
             last = now;
         }
         EXPECT_NEAR(outings, 60, 12);
+        EXPECT_NEAR(highest, upright * Length, 0.015f * Length);
     }
+}
+
+TEST(CastShape, KeepsTheColourOfItsMaterialAndRisesFromTheGround)
+{
+    const MeshData cast = CastShape();
+    EXPECT_TRUE(std::ranges::all_of(cast.colors, [](Vec4 colour) { return colour == Vec4(1); }));
+    EXPECT_EQ(cast.positions.size(), 91u * 8);
+    EXPECT_EQ(Bounds::Around(cast.positions).Min().y, 0);
 }
 
 TEST(SignLayout, LiesOnDrySandAndKeepsAwayFromHeadlands)

@@ -12,7 +12,8 @@ Model Sanderling();
 /// With "Breath", "Look", "Eat", "WalkLeft" and "WalkRight".
 Model GhostCrab();
 
-/// The mouth of a crab's burrow from above, in linear colour.
+/// The mouth of a crab's burrow, from its middle (u = 0) out to where it fades into the beach (u = 1), in linear
+/// colour, with its cover as alpha.
 Image BurrowMap();
 /// A sand hopper's segments and eyes, as a factor on its colour. u runs round it, v from its head.
 Image HopperMap();

@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     const Path folder = Path(argv[1]) / "animals";
     for (const Result<>& saved :
          {SaveGlb(folder / "gull.glb", HerringGull()), SaveGlb(folder / "sanderling.glb", Sanderling()),
-          SaveGlb(folder / "crab.glb", GhostCrab()), SavePng(folder / "burrow.png", BurrowMap()),
+          SaveGlb(folder / "crab.glb", GhostCrab()), SavePng(folder / "burrow.png", BurrowMap(), PngChannels::Rgba),
           SavePng(folder / "hopper.png", HopperMap()), SavePng(folder / "grain.png", GrainMap())}) {
         if (saved) continue;
         Log::Error("[Forge] {}", saved.Reason());

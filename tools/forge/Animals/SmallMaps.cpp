@@ -14,16 +14,21 @@ Image Map(int side, auto&& valueAt)
 
 Image BurrowMap()
 {
-    constexpr int Side = 128;
+    // Across from the middle of the shaft (u = 0) to the edge of the dug sand (u = 1); every row is the same.
+    constexpr Int2 Size{128, 4};
     constexpr Color Shaft{0.05f, 0.04f, 0.03f};
-    constexpr Color Dug{0.46f, 0.42f, 0.36f};
-    constexpr Color Dry{0.65f, 0.61f, 0.54f};
-    return Map(Side, [&](int x, int y) {
-        const Vec2 p = (Vec2(x, y) + 0.5f) * (2.0f / Side) - 1.0f;
-        const float out = length(p) + 0.16f * Fractal(Vec3(p * 3.0f, 0.5f), 3);
-        const float crumbs = 1 + 0.2f * Fractal(Vec3(p * 11.0f, 2.5f), 3, 0.8f);
-        const Color sand = Lerp(Dug, Dry, Ramp(0.45f, 0.95f, out)) * crumbs;
-        return Lerp(Shaft, sand, Ramp(0.3f, 0.58f, out)).Linear();
+    constexpr Color Throat{0.21f, 0.18f, 0.14f};  // the shaft's wall, in its own shade
+    constexpr Color Dug{0.48f, 0.43f, 0.34f};     // moist from below
+    constexpr Color Crest{0.57f, 0.52f, 0.42f};
+    constexpr Color Dry{0.63f, 0.58f, 0.49f};
+    return Painted(Size, [&](int x, int /*y*/) {
+        const float u = static_cast<float>(x) / static_cast<float>(Size.x - 1);
+        Color sand = Lerp(Dug, Crest, Bump(0.5f, 0.16f, u));
+        sand = Lerp(sand, Dry, Ramp(0.58f, 0.9f, u));
+        sand = Lerp(Throat, sand, Ramp(0.25f, 0.32f, u));
+        const Color colour = Lerp(Shaft, sand, Ramp(0.16f, 0.26f, u));
+        // The dug sand thins out into the beach.
+        return Vec4(colour.Linear(), Ramp(1, 0.55f, u));
     });
 }
 

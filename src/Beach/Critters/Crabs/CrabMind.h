@@ -40,6 +40,8 @@ public:
     static std::vector<CrabMind> MakeCell(const BeachParams& b, const CrabHabits& habits, int cell);
     /// The chance, in dry weather, that a crab comes out when it thinks of it.
     static float ActivityByHour(float hour);
+    /// The walker as crabs watch him: still in a frame that takes no time.
+    static Intruder Watching() { return {.onPause = Intruder::OnPause::Stop}; }
 
     CrabMind(Vec3 burrow, std::uint32_t hash);
 

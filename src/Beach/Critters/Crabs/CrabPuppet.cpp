@@ -37,7 +37,7 @@ void CrabPuppet::Begin(CrabMind& crab)
     const float headStart = crab.Appear();
     if (!_animator) return;
     _animator->speed = crab.animSpeed;
-    _animator->CrossFade(crab.anim, 0);
+    _animator->CrossFade(crab.anim, FadeSeconds);
     _animator->Advance(headStart);
 }
 
@@ -64,14 +64,13 @@ MeshPtr BurrowMark::MakeMesh()
     constexpr float RingHeights[] = {0.045f, 0.08f, 0.04f, 0};
     constexpr Vec2 Radii{0.575f, 0.5f};
 
-    MeshData mesh{.positions = {{0, 0.01f, 0}}, .uv = {{0.5f, 0.5f}}};
+    MeshData mesh{.positions = {{0, 0.01f, 0}}, .uv = {{0, 0.5f}}};
     const auto vertex = [](int ring, int spoke) { return 1 + ring * Spokes + spoke % Spokes; };
     for (int ring = 0; ring < std::ssize(RingHeights); ++ring) {
         const float out = static_cast<float>(ring + 1) / std::size(RingHeights);
         for (int spoke = 0; spoke < Spokes; ++spoke) {
-            const Vec2 offset = DirectionAt(Tau * spoke / Spokes) * out;
-            mesh.positions.push_back(AtHeight(offset * Radii, RingHeights[ring]));
-            mesh.uv.push_back(0.5f + 0.5f * offset);
+            mesh.positions.push_back(AtHeight(DirectionAt(Tau * spoke / Spokes) * Radii * out, RingHeights[ring]));
+            mesh.uv.emplace_back(out, 0.5f);
             if (ring == 0) {
                 mesh.AddTriangle(0, vertex(0, spoke + 1), vertex(0, spoke));
             } else {

@@ -31,7 +31,7 @@ class BurrowMark {
 public:
     BurrowMark(SceneObject& parent, const MeshPtr& mesh, const MaterialPtr& material);
 
-    /// A low rim of dug sand, about one unit across, with its map laid on from above.
+    /// A low rim of dug sand, about one unit across. u runs from its middle (0) out to its edge (1); v is 0.5.
     static MeshPtr MakeMesh();
 
     void SetActive(bool on);

@@ -53,7 +53,7 @@ private:
     Pool<CrabPuppet> _puppets;
     Pool<BurrowMark> _marks;
     MeshPtr _burrowMesh;
-    Intruder _walker;
+    Intruder _walker = CrabMind::Watching();
 };
 
 }  // namespace Quillmarsh::Beach

@@ -79,7 +79,6 @@ MeshData CastShape()
     constexpr int Lengths = 90;
     constexpr int Sides = 7;
     constexpr float Coils = 3.2f;
-    constexpr Vec4 GreyerSand{0.95f, 1.3f, 1.85f, 1};  // takes the material's brown to the hue of the beach
 
     MeshData mesh;
     for (int ring = 0; ring <= Lengths; ++ring) {
@@ -99,7 +98,6 @@ MeshData CastShape()
         }
     }
     mesh.AddGrid(Lengths + 1, Sides + 1);
-    mesh.colors.assign(mesh.positions.size(), GreyerSand);
     return mesh;
 }
 

@@ -6,9 +6,8 @@
 // The meshes and skins of the creatures that are a fingernail long. Each mesh is one unit long.
 namespace Quillmarsh::Beach {
 
-// Pale and chalky, with only a wash of colour: brighter ones read as sweets against the sand.
-inline constexpr Color CoquinaColours[] = {{0.82f, 0.79f, 0.72f}, {0.82f, 0.74f, 0.55f}, {0.80f, 0.66f, 0.56f},
-                                           {0.76f, 0.64f, 0.64f}, {0.66f, 0.60f, 0.66f}, {0.64f, 0.66f, 0.68f}};
+inline constexpr Color CoquinaColours[] = {{0.93f, 0.90f, 0.84f}, {0.95f, 0.82f, 0.45f}, {0.96f, 0.68f, 0.50f},
+                                           {0.90f, 0.62f, 0.68f}, {0.72f, 0.60f, 0.80f}, {0.66f, 0.72f, 0.80f}};
 inline constexpr Color SandCrabColours[] = {{0.70f, 0.65f, 0.56f}, {0.62f, 0.60f, 0.55f}, {0.76f, 0.70f, 0.58f}};
 
 /// Along z, with an arched back.

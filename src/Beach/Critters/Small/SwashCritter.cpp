@@ -26,9 +26,10 @@ struct Manner {
     float wobbleRate;  ///< Radians per second.
 };
 
-// Lying, each is a quarter to a third sunk in the soft wet sand; a shell is 0.4 lengths thick, a crab 0.36 deep.
-constexpr Manner Coquina{{0.014f, 0.024f}, std::size(CoquinaColours), 90, -25, 0.06f, 0.13f, 0.45f, {1.6f, 3}, 14, 9};
-constexpr Manner Crab{{0.018f, 0.03f}, std::size(SandCrabColours), 0, 50, 0.02f, 0.12f, 0.25f, {0.8f, 1.4f}, 6, 16};
+// Each rests on the sand: a shell lying flat on half its thickness of 0.4 lengths and on edge on half its height of
+// 0.62, a crab on its flat underside and then tipped end-first.
+constexpr Manner Coquina{{0.014f, 0.024f}, std::size(CoquinaColours), 90, -25, 0.20f, 0.11f, 0.45f, {1.6f, 3}, 14, 9};
+constexpr Manner Crab{{0.018f, 0.03f}, std::size(SandCrabColours), 0, 50, 0.12f, 0.18f, 0.25f, {0.8f, 1.4f}, 6, 16};
 
 const Manner& MannerOf(Kind kind)
 {

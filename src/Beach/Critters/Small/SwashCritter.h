@@ -10,8 +10,8 @@ namespace Quillmarsh::Beach {
 
 /// How thickly the swash is peopled. A cell may hold one patch of each kind.
 struct SwashHabits {
-    float cellLength = 3;  ///< Metres.
-    float sizeScale = 1;   ///< On their true sizes.
+    float cellLength = 3;    ///< Metres.
+    float sizeScale = 1.5f;  ///< On their true sizes.
     float coquinaPatchChance = 0.45f;
     Int2 coquinasPerPatch{15, 45};
     float coquinaWashOut = 0.6f;  ///< The chance that a wave washes one out, by day.

@@ -47,7 +47,7 @@ void SwashCritters::Start()
     _coquina.mesh = CoquinaMesh();
     _crab.mesh = SandCrabMesh();
     for (int i = 0; i < std::ssize(CoquinaColours); ++i)
-        _coquina.materials.push_back(Dress(CoquinaTexture(CoquinaColours[i], i), 0.45f, fmt::format("Coquina {}", i)));
+        _coquina.materials.push_back(Dress(CoquinaTexture(CoquinaColours[i], i), 0.35f, fmt::format("Coquina {}", i)));
     for (int i = 0; i < std::ssize(SandCrabColours); ++i)
         _crab.materials.push_back(Dress(CrabTexture(SandCrabColours[i], i), 0.55f, fmt::format("Sand crab {}", i)));
 }
