@@ -44,7 +44,8 @@ Image MapOf(int side, auto&& valueOf)
     return image;
 }
 
-Model Dressed(MeshData mesh, const TexelMap& texels, const Painting& painting, const std::string& name)
+Model Dressed(MeshData mesh, const TexelMap& texels, const Painting& painting, const std::string& name,
+              float translucency)
 {
     Emboss(mesh, texels, painting);
     mesh.RecalculateTangents();
@@ -62,6 +63,7 @@ Model Dressed(MeshData mesh, const TexelMap& texels, const Painting& painting, c
     Model model;
     model.materials.push_back({.name = name,
                                .doubleSided = true,
+                               .translucency = translucency,
                                .baseMap = Jpeg(colors, 90, true),
                                .roughnessMap = Jpeg(roughness, 85),
                                .normalMap = Jpeg(normals, 90, true)});
@@ -87,8 +89,8 @@ BakedPiece Bake(Piece piece, const std::string& name, int mapSide)
     const TexelMap fine(form.fine, mapSide), coarse(form.coarse, mapSide / Refinement);
     const Painting painting = Paint(piece, fine);
 
-    BakedPiece baked{Dressed(form.coarse, coarse, Reduced(painting, mapSide, Refinement), name),
-                     Dressed(form.fine, fine, painting, name)};
+    BakedPiece baked{Dressed(form.coarse, coarse, Reduced(painting, mapSide, Refinement), name, piece.translucency),
+                     Dressed(form.fine, fine, painting, name, piece.translucency)};
     const Vec3 centre = Bounds::Around(form.fine.positions).centre;
     for (Model* model : {&baked.coarse, &baked.fine})
         Place(model->nodes[0].parts[0].mesh, centre, piece.pose);
