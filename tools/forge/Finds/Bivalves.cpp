@@ -116,7 +116,7 @@ Piece Mussel(Copy copy)
     const Vec3 shift = copy.Shift();
     const Vec3 skin = Rgb(copy.Pick(0x1D1E24, 0x241F22, 0x1C1D23));
     const Vec3 band = Rgb(copy.Pick(0x2A2E3A, 0x382C28, 0x302E38));
-    const Vec3 shell = Rgb(copy.Pick(0x55577C, 0x5A5276, 0x52567E));
+    const Vec3 shell = Rgb(copy.Pick(0x565872, 0x5A5470, 0x545874));
     const float worn = copy.Pick(0.2f, 0.12f, 0.25f);
 
     const auto back = [=](const Spot& spot, ValveSpot at) {
@@ -136,7 +136,7 @@ Piece Mussel(Copy copy)
                              0.05f * Noise(p / 3.0f) + 0.04f * lines + 0.05f * winter;
         const float bare = Ramp(0, 0.025f, rubbed);
         coat.Cover(shell * (0.9f + 0.2f * lines + 0.1f * fine), 0.62f, 0.92f * bare);
-        coat.Tint(Rgb(0x9496B4), 0.55f * Ramp(0.08f, 0.25f, rubbed));
+        coat.Tint(Rgb(0x9898AE), 0.5f * Ramp(0.08f, 0.25f, rubbed));
         coat.relief -= 0.04f * bare;
         Scuff(coat, p, 0.1f + 0.35f * Ramp(0.8f, 0.95f, winter), Lerp(shell, skin, 0.3f));
         if (copy.number == 1)
@@ -147,7 +147,7 @@ Piece Mussel(Copy copy)
     const auto within = [=](const Spot& spot, ValveSpot at) {
         const Vec3 p = spot.position + shift;
         const float lines = GrowthLines(at, 12, shift);
-        Coat coat = Nacre(p, Rgb(0xC4CAD6), at.age * 3);
+        Coat coat = Nacre(p, Rgb(0xBCC2D0), at.age * 3);
         // Pearl changes its colour with the thickness of its leaves, which follow the growth.
         const float film = at.age * 2.5f + 0.3f * lines + Fractal(p / 8.0f, 3, 0.55f);
         coat.Tint(Rgb(0xD8C6D6), 0.45f * Ramp(0.3f, 0.9f, Wave(film)));

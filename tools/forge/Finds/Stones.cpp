@@ -136,7 +136,7 @@ Piece Quartz(Copy copy)
         const float grit = Noise(p * 3.0f), dimples = Noise(p / 2.2f);
         // Sand has frosted the most exposed of it a little; the rest keeps the gloss of grease.
         const float frost = Ramp(0.1f, 0.5f, Fractal(p / 6.0f + 3.0f, 3, 0.6f)) * Ramp(0.5f, 1, spot.openness);
-        Coat coat{Lerp(milk, clear, 0.65f * clearness), Lerp(0.2f, 0.13f, clearness) + 0.03f * grit + 0.09f * frost,
+        Coat coat{Lerp(milk, clear, 0.55f * clearness), Lerp(0.2f, 0.13f, clearness) + 0.03f * grit + 0.09f * frost,
                   0.05f * dimples + 0.012f * Noise(p * 1.3f) + 0.004f * grit};
         coat.color *= 0.985f + 0.02f * grit + 0.025f * Noise(deep / 4.0f);
 
@@ -160,7 +160,7 @@ Piece Quartz(Copy copy)
     };
     // Light goes some millimetres into milky quartz before it comes out again, so its rims glow and its shadows
     // are soft; the other stones stop it at their skin.
-    constexpr float Translucency = 0.45f;
+    constexpr float Translucency = 0.4f;
     return {.form = Pebble(copy, copy.Pick<Vec3>({20, 13, 16}, {23, 12, 15}, {18, 13, 17}), 13, 2.8f),
             .paint = paint,
             .translucency = Translucency};
