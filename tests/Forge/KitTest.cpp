@@ -41,18 +41,6 @@ TEST(ForgeKit, ASkinnedModelComesOutOfTheImporterAsItWentIn)
     EXPECT_TRUE(Near(read.clips.at(0).tracks.at(0).values.at(0), Vec4(bend.x, bend.y, bend.z, bend.w)));
 }
 
-// What is not said stays unsaid, so that the importer gives every other model the light its kind has.
-TEST(ForgeKit, AModelSaysHowTranslucentItIsOnlyWhenItIs)
-{
-    for (const float translucency : {0.0f, 0.45f}) {
-        const Model model{.nodes = {{.name = "pebble", .parts = {{MeshData::Quad()}}}},
-                          .materials = {{.name = "milk", .translucency = translucency}}};
-        const auto& read = Imported(model).materials.at(0).extensions.KHR_materials_diffuse_transmission;
-        EXPECT_EQ(read.has_value(), translucency > 0) << translucency;
-        if (read) EXPECT_EQ(read->diffuseTransmissionFactor, translucency);
-    }
-}
-
 // Relief that rises along x tips a ball's normals towards -x, in whichever chart they lie and however that is turned.
 TEST(ForgeKit, BakedNormalMapsShowThePaintedSlopeInBothTiers)
 {

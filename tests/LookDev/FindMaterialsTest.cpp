@@ -43,28 +43,6 @@ TEST_F(FindMaterials, AModelComesOutAlikeWhetherGeneratedOrConverted)
     }
 }
 
-// Milky quartz is a stone that light goes into, and says so in its file; no file can make a find glass.
-TEST_F(FindMaterials, LetInAsMuchLightAsTheirKindOrTheirFileSaysButOnlyGlassIsGlass)
-{
-    const struct {
-        std::string type;
-        std::optional<float> said;
-        float translucency;
-    } cases[] = {
-        {"stone", std::nullopt, 0},
-        {"stone", 0.45f, 0.45f},
-        {"stone", 1, 0.5f},
-        {"seaglass", 0.45f, 0.7f},
-    };
-    const GltfImport import;
-    for (const auto& [type, said, translucency] : cases) {
-        GltfMaterial file;
-        if (said) file.extensions.KHR_materials_diffuse_transmission = GltfDiffuseTransmission{*said};
-        const MaterialPtr material = FindMaterialGenerator(nullptr, type).GenerateMaterial(file, import);
-        EXPECT_EQ(material->GetFloat("_Translucency"), translucency) << type << " " << said.value_or(-1);
-    }
-}
-
 TEST_F(FindMaterials, OnlyGlassIsSeeThroughAndLessSoInTheHand)
 {
     const struct {

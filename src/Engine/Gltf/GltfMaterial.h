@@ -40,23 +40,11 @@ struct GltfMetallicRoughness {
     QUILLMARSH_FIELDS(baseColorFactor, roughnessFactor, baseColorTexture, metallicRoughnessTexture)
 };
 
-/// Light that goes into the material, scatters there and comes out anywhere, on the far side too.
-struct GltfDiffuseTransmission {
-    float diffuseTransmissionFactor = 0;  ///< From 0, none, to 1, all that is not reflected at the surface.
-    QUILLMARSH_FIELDS(diffuseTransmissionFactor)
-};
-
-struct GltfMaterialExtensions {
-    std::optional<GltfDiffuseTransmission> KHR_materials_diffuse_transmission;
-    QUILLMARSH_FIELDS(KHR_materials_diffuse_transmission)
-};
-
 struct GltfMaterial {
     std::string name;
     std::optional<GltfMetallicRoughness> pbrMetallicRoughness;
     std::optional<GltfTextureInfo> normalTexture;
-    GltfMaterialExtensions extensions;
-    QUILLMARSH_FIELDS(name, pbrMetallicRoughness, normalTexture, extensions)
+    QUILLMARSH_FIELDS(name, pbrMetallicRoughness, normalTexture)
 };
 
 }  // namespace Quillmarsh::inline Engine

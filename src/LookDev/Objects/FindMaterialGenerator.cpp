@@ -5,12 +5,6 @@
 #include "LookDev/Objects/LookDevObjectMaterials.h"
 
 namespace Quillmarsh::LookDev {
-namespace {
-
-/// The find shader takes anything more translucent for glass.
-constexpr float MostTranslucentBody = 0.5f;
-
-}  // namespace
 
 FindMaterialGenerator::FindMaterialGenerator(ShaderPtr shader, std::string type)
     : _shader(shader ? std::move(shader) : Shader::Find(LookDevObjectMaterials::ShaderName)), _type(std::move(type))
@@ -28,11 +22,6 @@ MaterialPtr FindMaterialGenerator::GenerateMaterial(const GltfMaterial& gltfMate
         SetTexture(*material, "_RoughnessMap", pbr->metallicRoughnessTexture, gltf);
     }
     SetTexture(*material, "_NormalMap", gltfMaterial.normalTexture, gltf);
-    // A model may let more light into itself than its kind does, as milky stone does, but never become glass.
-    if (const auto& transmission = gltfMaterial.extensions.KHR_materials_diffuse_transmission) {
-        const float own = std::min(transmission->diffuseTransmissionFactor, MostTranslucentBody);
-        material->Set("_Translucency", std::max(material->GetFloat("_Translucency"), own));
-    }
     return material;
 }
 

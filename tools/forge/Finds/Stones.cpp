@@ -158,12 +158,7 @@ Piece Quartz(Copy copy)
         coat.relief -= 0.015f * nicked + 0.06f * pit;
         return coat;
     };
-    // Light goes some millimetres into milky quartz before it comes out again, so its rims glow and its shadows
-    // are soft; the other stones stop it at their skin.
-    constexpr float Translucency = 0.4f;
-    return {.form = Pebble(copy, copy.Pick<Vec3>({20, 13, 16}, {23, 12, 15}, {18, 13, 17}), 13, 2.8f),
-            .paint = paint,
-            .translucency = Translucency};
+    return {Pebble(copy, copy.Pick<Vec3>({20, 13, 16}, {23, 12, 15}, {18, 13, 17}), 13, 2.8f), paint};
 }
 
 /// Beds of paler and redder sand, which run aslant through the pebble and wear unevenly.

@@ -44,8 +44,7 @@ Image MapOf(int side, auto&& valueOf)
     return image;
 }
 
-Model Dressed(MeshData mesh, const TexelMap& texels, const Painting& painting, const std::string& name,
-              float translucency)
+Model Dressed(MeshData mesh, const TexelMap& texels, const Painting& painting, const std::string& name)
 {
     Emboss(mesh, texels, painting);
     mesh.RecalculateTangents();
@@ -63,7 +62,6 @@ Model Dressed(MeshData mesh, const TexelMap& texels, const Painting& painting, c
     Model model;
     model.materials.push_back({.name = name,
                                .doubleSided = true,
-                               .translucency = translucency,
                                .baseMap = Jpeg(colors, 90, true),
                                .roughnessMap = Jpeg(roughness, 85),
                                .normalMap = Jpeg(normals, 90, true)});
@@ -89,8 +87,8 @@ BakedPiece Bake(Piece piece, const std::string& name, int mapSide)
     const TexelMap fine(form.fine, mapSide), coarse(form.coarse, mapSide / Refinement);
     const Painting painting = Paint(piece, fine);
 
-    BakedPiece baked{Dressed(form.coarse, coarse, Reduced(painting, mapSide, Refinement), name, piece.translucency),
-                     Dressed(form.fine, fine, painting, name, piece.translucency)};
+    BakedPiece baked{Dressed(form.coarse, coarse, Reduced(painting, mapSide, Refinement), name),
+                     Dressed(form.fine, fine, painting, name)};
     const Vec3 centre = Bounds::Around(form.fine.positions).centre;
     for (Model* model : {&baked.coarse, &baked.fine})
         Place(model->nodes[0].parts[0].mesh, centre, piece.pose);

@@ -10,8 +10,6 @@ namespace {
 
 using Use = GlbFile::Use;
 
-constexpr const char* DiffuseTransmission = "KHR_materials_diffuse_transmission";
-
 constexpr Vec3 MirrorVector{-1, 1, 1};
 constexpr Vec4 MirrorTangent{-1, 1, 1, -1};
 constexpr Vec4 MirrorRotation{1, -1, -1, 1};
@@ -95,11 +93,6 @@ void AddMaterial(GlbFile& file, const Model::Material& material)
     SetMap(file, surface, "metallicRoughnessTexture", material.roughnessMap);
     Json entry = {{"name", material.name}, {"pbrMetallicRoughness", surface}, {"doubleSided", material.doubleSided}};
     SetMap(file, entry, "normalTexture", material.normalMap);
-    if (material.translucency > 0) {
-        entry["extensions"][DiffuseTransmission] = {{"diffuseTransmissionFactor", material.translucency}};
-        Json& used = file.document["extensionsUsed"];
-        if (std::ranges::find(used, Json(DiffuseTransmission)) == used.end()) used.push_back(DiffuseTransmission);
-    }
     file.Add("materials", entry);
 }
 

@@ -15,8 +15,6 @@ struct Model {
         Color baseColor = Colors::White;
         float roughness = 1;
         bool doubleSided = false;
-        /// The share of the light that is not reflected that scatters through and out again, as in milky stone.
-        float translucency = 0;
         Picture baseMap;
         Picture roughnessMap;  ///< Roughness is its green channel.
         Picture normalMap;     ///< Red runs along +u, green along +v.

@@ -35,7 +35,6 @@ struct Piece {
     Form form;
     std::function<Coat(const Spot&)> paint;
     Quat pose = NoRotation;  ///< Applied after painting.
-    float translucency = 0;  ///< See `Model::Material`.
 };
 
 /// The two models of a piece, in metres about the origin, each with colour, roughness and normal maps.
