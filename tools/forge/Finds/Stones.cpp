@@ -126,6 +126,9 @@ Piece Quartz(Copy copy)
     const float stained = copy.Pick(0.3f, 0.7f, 0.55f);
     const Vec3 grown = normalize(copy.Pick<Vec3>({0.3f, 1, 0.4f}, {1, 0.6f, 0.1f}, {0.2f, 0.7f, -1}));
     const Vec3 struck = normalize(copy.Pick<Vec3>({1, 0.2f, 0.3f}, {-0.4f, 0.1f, 1}, {0.7f, -0.3f, -0.6f}));
+    // Light goes some millimetres into milky quartz before it comes out again, so its rims glow and its shadows are
+    // soft; the other stones stop it at their skin.
+    constexpr float Translucency = 0.4f;
     const auto paint = [=, shift = copy.Shift()](const Spot& spot) {
         const Vec3 p = spot.position + shift;
         // What lies within is seen through the milk above it, and so only ever blurred.
@@ -147,7 +150,8 @@ Piece Quartz(Copy copy)
         const float broken = Ramp(-0.2f, 0.25f, Noise(p / 3.0f + 8.0f));
         const float sheet = Ramp(1.5f, 0.6f, sheetApart), hairline = Ramp(0.3f, 0.08f, hairApart) * broken;
         const float seep = std::exp(-std::min(sheetApart, hairApart * 1.3f) / 2.2f);
-        coat.Tint(stain, stained * seep * Ramp(-0.15f, 0.45f, Fractal(p / 4.5f - 2.0f, 3, 0.55f)));
+        const float rust = stained * seep * Ramp(-0.15f, 0.45f, Fractal(p / 4.5f - 2.0f, 3, 0.55f));
+        coat.Tint(stain, rust);
         coat.Tint(Rgb(0xF6F5F1), 0.85f * sheet);
         coat.Tint(Lerp(clear, stain, 0.5f * stained), 0.4f * hairline * (1 - sheet));
 
@@ -156,6 +160,11 @@ Piece Quartz(Copy copy)
         const float pit = Ramp(0.3f, 0.7f, Spots(p / 1.1f, 0.03f));
         coat.Cover(Lerp(clear, stain, 0.4f) * 0.85f, 0.6f, 0.5f * pit);
         coat.relief -= 0.015f * nicked + 0.06f * pit;
+
+        // Clear quartz lets light deeper than milk; the white of healed cracks and of bruises scatters it back at
+        // once, and rust and the grime in pits hold it at the skin.
+        coat.translucency = Translucency * (0.8f + 0.3f * clearness) * (1 - 0.35f * sheet) * (1 - 0.5f * nicked) *
+                            (1 - 0.6f * rust) * (1 - 0.7f * pit);
         return coat;
     };
     return {Pebble(copy, copy.Pick<Vec3>({20, 13, 16}, {23, 12, 15}, {18, 13, 17}), 13, 2.8f), paint};
