@@ -1,11 +1,14 @@
 #include "Demo/Collection/Subtypes.h"
 #include "Engine/Gltf/DecodedModel.h"
 #include "Engine/Platform/Folders.h"
+#include "Kit/Piece.h"
+#include "Kit/Solid.h"
 #include "Support/ChildProcess.h"
 #include "Support/Helpers.h"
 
 #include <gmock/gmock.h>
 
+#include <numeric>
 #include <set>
 
 namespace Quillmarsh::Testing {
@@ -103,6 +106,51 @@ TEST(ContactSheet, ShowsFindsWetAndUnderTheWeatherAsked)
     for (const auto& refused : std::vector<std::vector<std::string>>{
              {"--wet", "1.5"}, {"--wet", "damp"}, {"--wet"}, {"--weather", "Hail"}, {"--weather", "clear"}})
         EXPECT_FALSE(GraniteUnder(refused)) << refused.at(0) << " " << (refused.size() > 1 ? refused[1] : "");
+}
+
+/// The brightness of the pixels of a cell that are not its background, from the darkest up.
+std::vector<int> ShadesOfModelIn(const Image& sheet, int cell, int column)
+{
+    const auto shade = [&](int x, int y) {
+        const Image::Pixel& pixel = sheet.At(column * cell + x, y);
+        return pixel[0] + pixel[1] + pixel[2];
+    };
+    std::vector<int> shades;
+    for (int y = 0; y < cell; ++y)
+        for (int x = 0; x < cell; ++x)
+            if (std::abs(shade(x, y) - shade(0, 0)) > 12) shades.push_back(shade(x, y));
+    std::ranges::sort(shades);
+    return shades;
+}
+
+// Light that goes into milky stone comes out again all round it, so that its shadow side is lighter; where it goes in
+// is painted into the roughness map, and elsewhere a stone stops it at its skin.
+TEST(ContactSheet, ShowsLightComingThroughAStoneWhereItsSkinLetsItIn)
+{
+    constexpr int Cell = 64;
+    const TempFolder folder;
+    const Forge::Solid ball{Vec3(14), 1, [](Vec3 p) { return length(p) - 10; }};
+    const Forge::Form form = Forge::FormOfSolid(ball, 2000);
+    std::vector<std::string> command{
+        ProgramFolder() / "quillmarsh-sheet", "--cell", std::to_string(Cell), "--sides", "1", folder / "sheet.png"};
+    for (const float translucency : {0.0f, 0.4f}) {
+        const auto paint = [=](const Forge::Spot&) { return Forge::Coat{Vec3(0.85f), 0.3f, 0, translucency}; };
+        const Path file = folder / (translucency > 0 ? "stone_milky.glb" : "stone_opaque.glb");
+        ASSERT_TRUE(Forge::SaveGlb(file, Forge::Bake({form, paint}, "ball", 256).fine));
+        command.push_back(file);
+    }
+    ChildProcess program(command);
+    ASSERT_EQ(program.Finish(), 0);
+    const Result<Image> sheet = LoadPng(folder / "sheet.png");
+    ASSERT_TRUE(sheet && sheet->width == 2 * Cell);
+
+    const std::vector<int> opaque = ShadesOfModelIn(*sheet, Cell, 0), milky = ShadesOfModelIn(*sheet, Cell, 1);
+    ASSERT_GT(opaque.size(), Cell * Cell / 8);
+    ASSERT_GT(milky.size(), Cell * Cell / 8);
+    const auto darkestQuarter = [](const std::vector<int>& shades) {
+        return std::accumulate(shades.begin(), shades.begin() + shades.size() / 4, 0.0f) / (shades.size() / 4);
+    };
+    EXPECT_GT(darkestQuarter(milky), darkestQuarter(opaque) + 30);
 }
 
 }  // namespace

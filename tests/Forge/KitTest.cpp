@@ -4,6 +4,10 @@
 #include "Kit/TexelMap.h"
 #include "Support/Helpers.h"
 
+#include <gmock/gmock.h>
+
+#include <set>
+
 namespace Quillmarsh::Testing {
 namespace {
 
@@ -68,6 +72,31 @@ TEST(ForgeKit, BakedNormalMapsShowThePaintedSlopeInBothTiers)
         }
         EXPECT_GT(covered, texels.Count() / 2);
         EXPECT_LT(wrong, covered / 50);
+    }
+}
+
+// The find shader takes the roughness map's alpha for how much light the skin stops, so a piece that lets none in must
+// keep it at 1 everywhere, and one that does must say so in both tiers.
+TEST(ForgeKit, BakedRoughnessMapsCarryTheSkinsOpacityToLightInAlpha)
+{
+    const Solid ball{Vec3(14), 1, [](Vec3 p) { return length(p) - 10; }};
+    const std::pair<float, int> cases[] = {{0, 255}, {0.4f, 153}};  // 255 times the share of the light that is stopped
+    for (const auto& [translucency, alpha] : cases) {
+        const auto milky = [=](const Spot&) { return Coat{.roughness = 0.3f, .translucency = translucency}; };
+        const BakedPiece baked = Bake({FormOfSolid(ball, 300), milky}, "ball", 256);
+        for (const Model* model : {&baked.coarse, &baked.fine}) {
+            SCOPED_TRACE(model == &baked.fine ? "fine" : "coarse");
+            const DecodedModel read = Imported(*model);
+            const Bytes& texels = read.textures.at(1).levels.at(0);
+            std::set<int> alphas, roughnesses;
+            for (std::size_t texel = 0; texel < texels.size(); texel += 4) {
+                alphas.insert(texels[texel + 3]);
+                roughnesses.insert(texels[texel + 1]);
+            }
+            EXPECT_EQ(alphas, std::set{alpha}) << translucency;
+            // 0.3 of 255, give or take what a JPEG loses
+            EXPECT_THAT(roughnesses, testing::Each(testing::AllOf(testing::Ge(75), testing::Le(78)))) << translucency;
+        }
     }
 }
 

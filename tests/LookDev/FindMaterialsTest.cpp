@@ -43,22 +43,25 @@ TEST_F(FindMaterials, AModelComesOutAlikeWhetherGeneratedOrConverted)
     }
 }
 
+// Milky stone lets light in through its maps alone; its material is as opaque as any other stone's.
 TEST_F(FindMaterials, OnlyGlassIsSeeThroughAndLessSoInTheHand)
 {
     const struct {
         std::string type;
         bool held;
-        float seeThrough, heldTranslucency;
+        float translucency, seeThrough, heldTranslucency;
         int queue;
     } cases[] = {
-        {"seaglass", true, 0.35f, 0, 2450}, {"seaglass", false, 0.7f, 0, 2990}, {"shell", true, 0, 0.3f, 2000},
-        {"shell", false, 0, 0, 2000},       {"pumice", true, 0, 0, 2000},
+        {"seaglass", true, 0.7f, 0.35f, 0, 2450}, {"seaglass", false, 0.7f, 0.7f, 0, 2990},
+        {"shell", true, 0, 0, 0.3f, 2000},        {"shell", false, 0, 0, 0, 2000},
+        {"stone", true, 0, 0, 0, 2000},           {"pumice", true, 0, 0, 0, 2000},
     };
-    for (const auto& [type, held, seeThrough, heldTranslucency, queue] : cases) {
+    for (const auto& [type, held, translucency, seeThrough, heldTranslucency, queue] : cases) {
         SCOPED_TRACE(type);
         const MaterialPtr material = LookDevObjectMaterials::Make(type);
         LookDevObjectMaterials::SetHeld(*material, true, type, 0.8f);
         LookDevObjectMaterials::SetHeld(*material, held, type, 0.8f);
+        EXPECT_EQ(material->GetFloat("_Translucency"), translucency);
         EXPECT_EQ(material->GetFloat("_SeeThrough"), seeThrough);
         EXPECT_EQ(material->GetFloat("_HeldTranslucency"), heldTranslucency);
         EXPECT_EQ(material->Queue(), queue);

@@ -213,6 +213,8 @@ void main()
     surface.sun = _SunShare * (Ablated(AblateShadows) ? 1.0 : BlurredShadow(surface.smoothNormal));
     surface.sunBehind = _SunShare;
     surface.bounce = _Bounce.rgb * (Luminance(SunLight()) * 0.8 + 5.0 * _LD_AmbientSky.rgb);
+    // The roughness map's alpha is how much light the skin stops: 1 on all but milky stone, which lets some in.
+    surface.translucency = max(surface.translucency, 1.0 - texture(_RoughnessMap, vUv).a);
 
     float frost = glass ? smoothstep(0.25, 0.5, roughness) * (1.0 - 0.9 * wet) : 0.0;
     surface.roughness = mix(surface.roughness, 0.8, frost * frost);

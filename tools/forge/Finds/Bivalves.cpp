@@ -100,7 +100,8 @@ Piece Clam(Copy copy)
     return PaintedValve(valve, copy, back, within);
 }
 
-/// A blue shell under a black skin, lined with pearl.
+/// Blue-black and satiny outside, the skin ringed with fine growth lines and worn through at the beak to the violet
+/// shell beneath; inside, pearl within a dark violet margin. The second copy is browner, and bears barnacles.
 Piece Mussel(Copy copy)
 {
     const Vec2 size = copy.Pick<Vec2>({62, 62}, {-66, 72}, {56, 53});
@@ -113,37 +114,55 @@ Piece Mussel(Copy copy)
                       .ragged = 0.004f,
                       .columns = 40};
     const Vec3 shift = copy.Shift();
+    const Vec3 skin = Rgb(copy.Pick(0x1D1E24, 0x241F22, 0x1C1D23));
+    const Vec3 band = Rgb(copy.Pick(0x2A2E3A, 0x382C28, 0x302E38));
+    const Vec3 shell = Rgb(copy.Pick(0x565872, 0x5A5470, 0x545874));
+    const float worn = copy.Pick(0.2f, 0.12f, 0.25f);
 
     const auto back = [=](const Spot& spot, ValveSpot at) {
         const Vec3 p = spot.position + shift;
-        const float lines = GrowthLines(at, 24, shift);
+        const float lines = GrowthLines(at, 24, shift), grown = Ramp(0, 0.3f, at.age);
+        const float fine = Wave(at.age * copy.Pick(150.0f, 170.0f, 135.0f) + 2 * Noise(at.age * 12, at.round * 4));
         const float winter = Saw(at.age * 6 + 0.9f * Noise(at.age * 4, shift.y + at.round), 0.07f);
-        Coat coat{Rgb(0x1A1B20), 0.3f + 0.1f * lines, (0.07f * lines + 0.2f * winter) * Ramp(0, 0.3f, at.age)};
-        coat.Tint(Rgb(0x363F5C), Ramp(-0.2f, 0.8f, lines + 0.7f - at.age + 0.4f * Noise(at.round * 50, at.age * 2)));
-        coat.Tint(Rgb(0x5E4524), copy.Pick(0.5f, 0.25f, 0.85f) *
-                                     Ramp(0.1f, 0.8f,
-                                          Noise(at.age * 7, at.round * 3, shift.x) + Ramp(0, -25, at.angle) * 0.6f +
-                                              0.4f * Ramp(0.85f, 1, at.age)));
+        Coat coat{skin, 0.5f + 0.08f * lines - 0.06f * fine, (0.025f * fine + 0.07f * lines + 0.2f * winter) * grown};
+        coat.Tint(band, Ramp(-0.3f, 0.9f, lines + 0.5f * Noise(at.round * 30, at.age * 3)) * 0.8f);
+        coat.color *= 0.93f + 0.14f * fine;
 
-        // The black skin peels from the oldest part, baring blue shell and at last the pearl.
-        const float peeled =
-            copy.Pick(0.33f, 0.48f, 0.22f) - at.age + 0.2f * Fractal(p / 6.0f, 4, 0.6f) + 0.1f * lines + 0.1f * winter;
-        coat.Cover(Rgb(0x666D90) * (1 + 0.3f * lines), 0.55f, 0.9f * Ramp(0, 0.05f, peeled));
-        coat.Cover(Rgb(0xCDCDD6), 0.35f, Ramp(0.1f, 0.32f, peeled));
-        coat.relief -= 0.05f * Ramp(0, 0.03f, peeled);
-        Scuff(coat, p, 0.15f + 0.35f * Ramp(0.8f, 0.95f, winter), Rgb(0x7F8598));
+        // The skin wears through first at the beak, then along the crown, baring the violet shell in flakes whose
+        // edges follow the growth lines.
+        const float crown = spot.position.y / valve.height;
+        const float rubbed = worn - at.age + 0.2f * Ramp(0.75f, 1, crown) +
+                             0.07f * Fractal({at.age * 14 + shift.x, at.round * 9, shift.z}, 3, 0.6f) +
+                             0.05f * Noise(p / 3.0f) + 0.04f * lines + 0.05f * winter;
+        const float bare = Ramp(0, 0.025f, rubbed);
+        coat.Cover(shell * (0.9f + 0.2f * lines + 0.1f * fine), 0.62f, 0.92f * bare);
+        coat.Tint(Rgb(0x9898AE), 0.5f * Ramp(0.08f, 0.25f, rubbed));
+        coat.relief -= 0.04f * bare;
+        Scuff(coat, p, 0.1f + 0.35f * Ramp(0.8f, 0.95f, winter), Lerp(shell, skin, 0.3f));
         if (copy.number == 1)
             for (const Vec3 barnacle : {Vec3(-9, 47, 4.2f), Vec3(-3, 53, 3), Vec3(-10.5f, 55, 2.4f)})
                 Barnacle(coat, Flat(spot.position) - Vec2(barnacle), barnacle.z);
         return coat;
     };
     const auto within = [=](const Spot& spot, ValveSpot at) {
+        const Vec3 p = spot.position + shift;
         const float lines = GrowthLines(at, 12, shift);
-        Coat coat = Nacre(spot.position + shift, Rgb(0xD5D9E2), at.age * 3);
-        coat.Tint(Rgb(0x66749F), 0.9f * Ramp(0.5f, 0.9f, at.age + 0.1f * lines));
-        coat.Tint(Rgb(0x191D30), Ramp(0.84f, 0.92f, at.age + 0.03f * lines));
-        MuscleScar(coat, spot, ScarDistance(spot, Vec2(0.2f, 0.7f) * size, {4.8f, 6.2f}), Rgb(0x565C84), 0.6f);
-        coat.relief += 0.03f * lines;
+        Coat coat = Nacre(p, Rgb(0xBCC2D0), at.age * 3);
+        // Pearl changes its colour with the thickness of its leaves, which follow the growth.
+        const float film = at.age * 2.5f + 0.3f * lines + Fractal(p / 8.0f, 3, 0.55f);
+        coat.Tint(Rgb(0xD8C6D6), 0.45f * Ramp(0.3f, 0.9f, Wave(film)));
+        coat.Tint(Rgb(0xBCD2CE), 0.4f * Ramp(0.3f, 0.9f, Wave(film + 0.45f)));
+        coat.roughness -= 0.04f;
+        // The pearl is laid inside the line of the mantle; beyond it the shell's violet shows to the lip.
+        const float mantle = at.age + 0.015f * lines + 0.025f * Noise(at.round * 20, 0.5f);
+        coat.Tint(Rgb(0x8C92B0), 0.55f * Ramp(0.5f, 0.84f, mantle));
+        coat.Cover(Rgb(0x36344C), 0.22f, Ramp(0.8f, 0.86f, mantle));
+        coat.Tint(Rgb(0x1E1C28), Ramp(0.87f, 0.98f, mantle));
+        MuscleScar(coat, spot, ScarDistance(spot, Vec2(0.2f, 0.7f) * size, {4.8f, 6.2f}), Rgb(0xA8ACBC), 0.45f);
+        // The ligament, a dark strip along the hinge behind the beak.
+        const float ligament = Ramp(0.03f, 0.07f, at.round) * Ramp(0.24f, 0.18f, at.round) * Ramp(0.9f, 0.97f, at.age);
+        coat.Cover(Rgb(0x3A2C22), 0.5f, 0.9f * ligament);
+        coat.relief += 0.03f * lines - 0.08f * ligament;
         return coat;
     };
     Piece piece = PaintedValve(valve, copy, back, within);

@@ -41,6 +41,26 @@ float Vein(Vec3 p, Vec3 normal, float width, Vec3 shift)
     return Ramp(1, 0.6f, std::abs(side) / (width * (1 + Noise(p / 8.0f - shift))));
 }
 
+/// Millimetres from a thin sheet like that of `Vein`, which swells and narrows as it goes.
+float VeinDistance(Vec3 p, Vec3 normal, Vec3 shift)
+{
+    const float side = dot(p, normalize(normal)) + 1.3f * Fractal(p / 11.0f + shift, 4);
+    return std::abs(side) / (1 + Noise(p / 8.0f - shift));
+}
+
+/// The crescents that a hard stone shows where another struck it, in trains and all bowed away from `struck`, from 0
+/// to 1.
+float ChatterMarks(Vec3 p, Vec3 struck)
+{
+    constexpr float Spacing = 2.6f;  // millimetres
+    const Cell cell = Cells(p / Spacing);
+    const float train = Ramp(0.15f, 0.45f, Noise(p / 7.0f));
+    if (cell.id > 0.45f * train) return 0;
+    const float radius = 0.22f + 0.25f * cell.id;  // of a cell
+    const float arc = Bump(cell.distance - radius, 0.04f) * Ramp(0.2f, 0.7f, dot(normalize(cell.offset), struck));
+    return arc * Ramp(0.3f, 0.6f, 1 - Fract(cell.id * 13));
+}
+
 }  // namespace
 
 /// Interlocking crystals of feldspar and grey quartz, peppered with black mica.
@@ -94,36 +114,60 @@ Piece Basalt(Copy copy)
     return {Pebble(copy, copy.Pick<Vec3>({26, 14, 20}, {30, 12, 19}, {23, 16, 21}), 18, 4.2f), paint};
 }
 
-/// Milky and clouded, with healed veins, and rust in the cracks that are open.
+/// Milky white with clearer, greyer depths, veined with the white of cracks that healed, tumbled to a greasy gloss
+/// and nicked with the chatter marks of other stones. The second copy is stained with rust along its veins, the third
+/// faintly pink.
 Piece Quartz(Copy copy)
 {
-    const Vec3 milk = Rgb(copy.Pick(0xDAD6CC, 0xDACFB8, 0xD8C6C0));
-    const Vec3 depth = Rgb(copy.Pick(0x9A9892, 0xAC9876, 0xA88C88));
+    // Clear quartz shows the dark of its own depth, so the clearer it is the greyer it looks.
+    const Vec3 milk = Rgb(copy.Pick(0xE4E4E0, 0xDCDCD8, 0xE6E3DF));
+    const Vec3 clear = Rgb(copy.Pick(0xA8ACAE, 0xA4A6A4, 0xB0ACAC));
+    const Vec3 stain = Rgb(copy.Pick(0xCDB08A, 0xC28E58, 0xD4989A));
+    const float stained = copy.Pick(0.3f, 0.7f, 0.55f);
+    const Vec3 grown = normalize(copy.Pick<Vec3>({0.3f, 1, 0.4f}, {1, 0.6f, 0.1f}, {0.2f, 0.7f, -1}));
+    const Vec3 struck = normalize(copy.Pick<Vec3>({1, 0.2f, 0.3f}, {-0.4f, 0.1f, 1}, {0.7f, -0.3f, -0.6f}));
+    // Light goes some millimetres into milky quartz before it comes out again, so its rims glow and its shadows are
+    // soft; the other stones stop it at their skin.
+    constexpr float Translucency = 0.4f;
     const auto paint = [=, shift = copy.Shift()](const Spot& spot) {
-        const Vec3 p = spot.position + shift, bent = p + Swirl(p / 5.0f) * 0.8f + Swirl(p * 1.3f) * 0.25f;
-        const Cell block = Cells(bent / Vec3(19, 10, 13)), flake = Cells(bent / Vec3(3, 5, 3.6f));
-        const float sugar = Noise(p * 3.0f), cloud = Fractal(p / 9.0f, 4, 0.6f);
-        Coat coat{milk, 0.33f + 0.1f * sugar, 0.008f * sugar + 0.04f * cloud};
+        const Vec3 p = spot.position + shift;
+        // What lies within is seen through the milk above it, and so only ever blurred.
+        const Vec3 deep = p + Swirl(p / 12.0f) * 3.5f;
+        const float bands = Wave(dot(deep, grown) / 4.0f + 0.8f * Noise(deep / 7.0f));
+        const float cloud = Fractal(deep / 10.0f, 2, 0.4f) + 0.12f * bands;
+        const float clearness = Ramp(-0.2f, 0.6f, cloud);
+        const float grit = Noise(p * 3.0f), dimples = Noise(p / 2.2f);
+        // Sand has frosted the most exposed of it a little; the rest keeps the gloss of grease.
+        const float frost = Ramp(0.1f, 0.5f, Fractal(p / 6.0f + 3.0f, 3, 0.6f)) * Ramp(0.5f, 1, spot.openness);
+        Coat coat{Lerp(milk, clear, 0.55f * clearness), Lerp(0.2f, 0.13f, clearness) + 0.03f * grit + 0.09f * frost,
+                  0.05f * dimples + 0.012f * Noise(p * 1.3f) + 0.004f * grit};
+        coat.color *= 0.985f + 0.02f * grit + 0.025f * Noise(deep / 4.0f);
 
-        // Clear quartz looks dark, and each flaw within it is a white sheet that fades with depth.
-        coat.Tint(depth, Ramp(-0.45f, 0.75f, cloud + 0.6f * (block.id - 0.5f) + 0.25f * (flake.id - 0.5f)));
-        const float sheet = Ramp(0.45f, 0, flake.border) * Ramp(-0.1f, 0.4f, flake.offset.x + flake.offset.y);
-        coat.Tint(Rgb(0xECE9E2), 0.6f * sheet * Ramp(-0.3f, 0.3f, Noise(p / 6.0f + 5.0f)));
-        coat.color *= 0.97f + 0.05f * sugar + 0.05f * Noise(bent * 1.2f);
-        coat.Tint(Rgb(0xECE9E2), 0.8f * Ramp(0.3f, 0, block.border) * block.id + 0.5f * Bruises(p));
-        coat.Tint(Rgb(0xF0EEE8), 0.7f * std::max(Vein(spot.position, {1, 0.3f, -0.6f}, 0.6f, shift),
-                                                 Vein(spot.position + 4.0f, {0.6f, 0.5f, 1}, 0.35f, -shift)));
+        // A broad sheet of milk and a hairline, each a crack that healed. Iron seeped in from them, and fades with
+        // the distance.
+        const float sheetApart = VeinDistance(spot.position, {1, 0.3f, -0.6f}, shift);
+        const float hairApart = VeinDistance(spot.position + 4.0f, {0.6f, 0.5f, 1}, -shift);
+        const float broken = Ramp(-0.2f, 0.25f, Noise(p / 3.0f + 8.0f));
+        const float sheet = Ramp(1.5f, 0.6f, sheetApart), hairline = Ramp(0.3f, 0.08f, hairApart) * broken;
+        const float seep = std::exp(-std::min(sheetApart, hairApart * 1.3f) / 2.2f);
+        const float rust = stained * seep * Ramp(-0.15f, 0.45f, Fractal(p / 4.5f - 2.0f, 3, 0.55f));
+        coat.Tint(stain, rust);
+        coat.Tint(Rgb(0xF6F5F1), 0.85f * sheet);
+        coat.Tint(Lerp(clear, stain, 0.5f * stained), 0.4f * hairline * (1 - sheet));
 
-        const float open = Ramp(-0.15f, 0.35f, Noise(p / 13.0f - 3.0f));
-        const float crack = Bump(block.border, 0.018f) * open * (0.8f + sugar);
-        coat.Tint(Rgb(0xB89A6C), 0.5f * Bump(block.border, 0.25f) * (1 - block.id) * open);
-        coat.Cover(Rgb(0x74583C), 0.8f, 0.7f * crack);
-        const float pit = Ramp(0.1f, 0.6f, Spots(bent / 1.3f, 0.12f));
-        coat.Cover(Rgb(0xA89A82), 0.8f, 0.5f * pit);
-        coat.relief -= 0.1f * crack + 0.08f * pit;
+        const float nicked = ChatterMarks(p, struck);
+        coat.Cover(Rgb(0xF4F3EF), 0.45f, 0.7f * nicked);
+        const float pit = Ramp(0.3f, 0.7f, Spots(p / 1.1f, 0.03f));
+        coat.Cover(Lerp(clear, stain, 0.4f) * 0.85f, 0.6f, 0.5f * pit);
+        coat.relief -= 0.015f * nicked + 0.06f * pit;
+
+        // Clear quartz lets light deeper than milk; the white of healed cracks and of bruises scatters it back at
+        // once, and rust and the grime in pits hold it at the skin.
+        coat.translucency = Translucency * (0.8f + 0.3f * clearness) * (1 - 0.35f * sheet) * (1 - 0.5f * nicked) *
+                            (1 - 0.6f * rust) * (1 - 0.7f * pit);
         return coat;
     };
-    return {Pebble(copy, copy.Pick<Vec3>({20, 13, 16}, {23, 12, 15}, {18, 13, 17}), 13, 2.4f), paint};
+    return {Pebble(copy, copy.Pick<Vec3>({20, 13, 16}, {23, 12, 15}, {18, 13, 17}), 13, 2.8f), paint};
 }
 
 /// Beds of paler and redder sand, which run aslant through the pebble and wear unevenly.

@@ -38,10 +38,22 @@ Image MapOf(int side, auto&& valueOf)
 {
     Image image(side, side);
     for (int texel = 0; texel < side * side; ++texel) {
-        const glm::vec<3, std::uint8_t> bytes(clamp(valueOf(texel), 0.0f, 1.0f) * 255.0f + 0.5f);
-        image.pixels[texel] = {bytes.x, bytes.y, bytes.z, 255};
+        const glm::vec<4, std::uint8_t> bytes(clamp(Vec4(valueOf(texel)), 0.0f, 1.0f) * 255.0f + 0.5f);
+        image.pixels[texel] = {bytes.x, bytes.y, bytes.z, bytes.w};
     }
     return image;
+}
+
+/// Grey roughness, with the skin's opacity to light in alpha. A skin that lets no light in anywhere, as every piece's
+/// but milky stone's, needs no alpha, and keeps to a small JPEG.
+Picture RoughnessMap(const Painting& halved, int side)
+{
+    const Image map = MapOf(side, [&](int texel) {
+        const Coat& coat = halved.coats[texel];
+        return Vec4(Vec3(coat.roughness), 1 - coat.translucency);
+    });
+    const bool lightGoesIn = std::ranges::any_of(halved.coats, [](const Coat& coat) { return coat.translucency > 0; });
+    return lightGoesIn ? Png(map, PngChannels::Rgba) : Jpeg(map, 85);
 }
 
 Model Dressed(MeshData mesh, const TexelMap& texels, const Painting& painting, const std::string& name)
@@ -50,20 +62,19 @@ Model Dressed(MeshData mesh, const TexelMap& texels, const Painting& painting, c
     mesh.RecalculateTangents();
     mesh.uv2.clear();
 
-    const Image colors = MapOf(texels.Side(), [&](int texel) { return painting.coats[texel].color; });
+    const Image colors = MapOf(texels.Side(), [&](int texel) { return Vec4(painting.coats[texel].color, 1); });
     // Roughness has no detail that would be missed at half the size, and every map costs time to load.
-    const Painting halved = Reduced(painting, texels.Side(), 2);
-    const Image roughness = MapOf(texels.Side() / 2, [&](int texel) { return Vec3(halved.coats[texel].roughness); });
+    const Picture roughness = RoughnessMap(Reduced(painting, texels.Side(), 2), texels.Side() / 2);
     const Image normals = MapOf(texels.Side(), [&](int texel) {
         const int covered = texels.Nearest(texel);
-        return MappedNormal(mesh, texels.At(covered), painting.normals[covered]);
+        return Vec4(MappedNormal(mesh, texels.At(covered), painting.normals[covered]), 1);
     });
 
     Model model;
     model.materials.push_back({.name = name,
                                .doubleSided = true,
                                .baseMap = Jpeg(colors, 90, true),
-                               .roughnessMap = Jpeg(roughness, 85),
+                               .roughnessMap = roughness,
                                .normalMap = Jpeg(normals, 90, true)});
     model.Add({.name = name, .parts = {{std::move(mesh)}}});
     return model;

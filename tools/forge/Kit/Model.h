@@ -16,8 +16,10 @@ struct Model {
         float roughness = 1;
         bool doubleSided = false;
         Picture baseMap;
-        Picture roughnessMap;  ///< Roughness is its green channel.
-        Picture normalMap;     ///< Red runs along +u, green along +v.
+        /// Roughness is its green channel. Its alpha is how much of the light that is not reflected the skin stops:
+        /// 1 but where light goes into milky stone.
+        Picture roughnessMap;
+        Picture normalMap;  ///< Red runs along +u, green along +v.
     };
 
     struct Part {

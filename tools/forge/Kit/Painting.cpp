@@ -71,6 +71,7 @@ Painting Reduced(const Painting& painting, int side, int factor)
             small.coats[to].color += painting.coats[from].color * share;
             small.coats[to].roughness += painting.coats[from].roughness * share;
             small.coats[to].relief += painting.coats[from].relief * share;
+            small.coats[to].translucency += painting.coats[from].translucency * share;
             small.normals[to] += painting.normals[from] * share;
         }
     return small;

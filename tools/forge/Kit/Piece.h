@@ -21,6 +21,9 @@ struct Coat {
     float roughness = 0.5f;
     float relief =
         0;  ///< Millimetres outwards. What the vertices can follow moves them; the rest is in the normal map.
+    /// The share of the light that is not reflected that goes in, scatters and comes out elsewhere, as in milky stone,
+    /// from 0 at an opaque skin to 0.5; more would be glass.
+    float translucency = 0;
 
     void Tint(Vec3 other, float amount) { color = Lerp(color, other, amount); }
     void Cover(Vec3 other, float otherRoughness, float amount)
