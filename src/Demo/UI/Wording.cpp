@@ -23,9 +23,9 @@ constexpr std::array<std::string_view, 32> s_ordinals{
 
 }  // namespace
 
-std::string Words(int n, const Culture& culture)
+std::string Words(int n)
 {
-    return n >= 0 && n < std::ssize(s_words) ? std::string(s_words[n]) : culture.Integer(n);
+    return n >= 0 && n < std::ssize(s_words) ? std::string(s_words[n]) : std::to_string(n);
 }
 
 std::string FindCount(int n)

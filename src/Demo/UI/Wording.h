@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-/// Numbers, dates and the tide, as the screens say them: in English, but for the months' names and the digits of
-/// numbers above twenty, which are the player's language's.
+/// Numbers, dates and the tide, as the screens say them: in English, but for the months' names, which are the
+/// player's language's.
 namespace Quillmarsh::Demo::Wording {
 
-/// "none", "one" and so on up to "twenty"; the digits of any other number, as `culture` writes them ("1.234").
-std::string Words(int n, const Culture& culture = Culture::Current());
+/// "none", "one" and so on up to "twenty"; the plain digits of any other number ("1234", "-1") in every language.
+std::string Words(int n);
 /// "12 finds"; nothing for none.
 std::string FindCount(int n);
 /// "the fourteenth of March", with the month named as it stands alone.

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -26,7 +27,7 @@ constexpr std::array<std::string_view, 12> s_englishMonths{
     "July", "August", "September", "October", "November", "December"};
 // clang-format on
 
-/// Longer than any month's name or any 64-bit number with its separators.
+/// Longer than any month's name.
 constexpr std::size_t WideRoom = 64;
 
 std::string Utf8Of(std::wstring_view wide)
@@ -36,11 +37,11 @@ std::string Utf8Of(std::wstring_view wide)
 
 using Locale = std::unique_ptr<std::remove_pointer_t<locale_t>, decltype([](locale_t locale) { freelocale(locale); })>;
 
-/// One category of the locale that `name` gives ("" reads the environment); none when it is not installed.
-Locale Open(int mask, const std::string& name, std::string_view part)
+/// The months of the locale that `name` gives ("" reads the environment); none when it is not installed.
+Locale OpenMonths(const std::string& name)
 {
-    Locale locale(newlocale(mask, name.c_str(), nullptr));
-    if (!locale) Log::Info("[Culture] the locale for {} is not installed, so they are in English", part);
+    Locale locale(newlocale(LC_TIME_MASK, name.c_str(), nullptr));
+    if (!locale) Log::Info("[Culture] the locale for month names is not installed, so they are in English");
     return locale;
 }
 
@@ -56,20 +57,16 @@ std::string MonthIn(locale_t locale, int month, const wchar_t* format)
 
 }  // namespace
 
-struct Culture::NumberLocale {
-    Locale locale;
-};
-
 Culture::Culture()
 {
     for (std::size_t month = 0; month < s_englishMonths.size(); ++month)
         _standingAlone[month] = _afterDay[month] = s_englishMonths[month];
 }
 
-Culture Culture::Read(const std::string& monthLocale, const std::string& numberLocale)
+Culture Culture::Read(const std::string& monthLocale)
 {
     Culture culture;
-    if (const Locale months = Open(LC_TIME_MASK, monthLocale, "month names")) {
+    if (const Locale months = OpenMonths(monthLocale)) {
         for (int month = 0; month < std::ssize(s_englishMonths); ++month) {
             std::string alone = MonthIn(months.get(), month, L"%OB");
             std::string afterDay = MonthIn(months.get(), month, L"%B");
@@ -77,8 +74,6 @@ Culture Culture::Read(const std::string& monthLocale, const std::string& numberL
             if (!afterDay.empty()) culture._afterDay[month] = std::move(afterDay);
         }
     }
-    if (Locale numbers = Open(LC_NUMERIC_MASK, numberLocale, "numbers"))
-        culture._numbers = std::make_shared<const NumberLocale>(std::move(numbers));
     return culture;
 }
 
@@ -98,17 +93,6 @@ const Culture& Culture::Current()
 const std::string& Culture::MonthName(int month, Month form) const
 {
     return (form == Month::StandingAlone ? _standingAlone : _afterDay)[std::clamp(month, 0, 11)];
-}
-
-std::string Culture::Integer(std::int64_t number) const
-{
-    if (!_numbers) return std::to_string(number);
-    // This thread alone writes in the player's locale, and only for this one call.
-    wchar_t text[WideRoom];
-    const locale_t before = uselocale(_numbers->locale.get());
-    const int length = swprintf(text, WideRoom, L"%'lld", static_cast<long long>(number));
-    uselocale(before);
-    return length > 0 ? Utf8Of({text, static_cast<std::size_t>(length)}) : std::to_string(number);
 }
 
 }  // namespace Quillmarsh::inline Engine

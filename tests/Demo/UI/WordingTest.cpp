@@ -9,11 +9,12 @@ namespace {
 
 const Culture& English = Culture::English();
 
-TEST(Wording, CountsInWordsUpToTwenty)
+TEST(Wording, CountsInWordsUpToTwentyAndInPlainDigitsBeyond)
 {
-    const std::pair<int, std::string> cases[] = {{0, "none"}, {13, "thirteen"}, {20, "twenty"}, {21, "21"}, {-1, "-1"}};
+    const std::pair<int, std::string> cases[] = {{0, "none"},    {13, "thirteen"}, {20, "twenty"},    {21, "21"},
+                                                 {1234, "1234"}, {-1, "-1"},       {-12345, "-12345"}};
     for (const auto& [n, words] : cases)
-        EXPECT_EQ(Words(n, English), words);
+        EXPECT_EQ(Words(n), words);
 }
 
 TEST(Wording, NamesTheDay)
@@ -23,20 +24,18 @@ TEST(Wording, NamesTheDay)
     EXPECT_EQ(DayAndMonth({.tm_mday = 4, .tm_mon = 2}, English), "4 March");
 }
 
-// Polish names a month one way alone and another after a day, and groups digits with a narrow space.
-TEST(Wording, TakesTheMonthsAndTheDigitsAboveTwentyFromThePlayersLanguage)
+// Polish names a month one way alone and another after a day, and would group digits with a narrow space.
+TEST(Wording, TakesOnlyTheMonthsFromThePlayersLanguage)
 {
     using namespace Testing;
     if (!MadeLocales::CanMake()) GTEST_SKIP() << "localedef is not installed (Debian's libc-bin has it)";
     const MadeLocales locales{"pl_PL.ISO-8859-2"};
-    const ScopedEnvironment environment(locales.Environment({}));
-    const Culture polish = Culture::Read("pl_PL.ISO-8859-2", "pl_PL.ISO-8859-2");
+    const ScopedEnvironment environment(locales.Environment({{"LC_ALL", "pl_PL.ISO-8859-2"}}));
+    const Culture polish = Culture::Read();
 
     EXPECT_EQ(DayInWords({.tm_mday = 14, .tm_mon = 9}, polish), "the fourteenth of październik");
     EXPECT_EQ(DayAndMonth({.tm_mday = 14, .tm_mon = 9}, polish), "14 października");
-    const std::pair<int, std::string> counts[] = {{20, "twenty"}, {25, "25"}, {12345, "12\u202F345"}};
-    for (const auto& [n, words] : counts)
-        EXPECT_EQ(Words(n, polish), words);
+    EXPECT_EQ(Words(12345), "12345");
 }
 
 TEST(Wording, TellsTheTide)
