@@ -23,23 +23,42 @@ const SoundBank::Event* EventPicker::Pick(const Weight& weight)
     while (SumOfEligible() <= 0)
         _recent.erase(_recent.begin());
 
-    std::size_t chosen = 0;
-    float left = SumOfEligible() * Random::Value();
-    for (std::size_t index = 0; index < _weights.size() && !(left < 0); ++index) {
-        if (_weights[index] <= 0 || Recent(index)) continue;
-        chosen = index;
-        left -= _weights[index];
-    }
+    const std::size_t chosen = Choose(SumOfEligible() * Random::Value());
     _recent.push_back(chosen);
     if (_recent.size() > _memory) _recent.erase(_recent.begin());
     return &_bank->events[chosen];
+}
+
+/// The first event at which `r` has fallen to 0 or below once the weights before it and its own are taken off,
+/// else the last; one that cannot be picked gives way to the nearest before it that can, or to the first that can.
+std::size_t EventPicker::Choose(float r) const
+{
+    const std::size_t last = _weights.size() - 1;
+    std::size_t chosen = last;
+    for (std::size_t index = 0; index < last; ++index) {
+        r -= Eligible(index);
+        if (r <= 0) {
+            chosen = index;
+            break;
+        }
+    }
+    while (chosen > 0 && Eligible(chosen) <= 0)
+        --chosen;
+    while (Eligible(chosen) <= 0)
+        ++chosen;
+    return chosen;
+}
+
+float EventPicker::Eligible(std::size_t index) const
+{
+    return Recent(index) ? 0 : _weights[index];
 }
 
 float EventPicker::SumOfEligible() const
 {
     float sum = 0;
     for (std::size_t index = 0; index < _weights.size(); ++index)
-        sum += Recent(index) ? 0 : _weights[index];
+        sum += Eligible(index);
     return sum;
 }
 

@@ -18,6 +18,9 @@ public:
     const SoundBank::Event* Pick(const Weight& weight);
 
 private:
+    std::size_t Choose(float r) const;
+    /// The weight of an event that is not recent, else 0.
+    float Eligible(std::size_t index) const;
     /// The sum of the weights of the events that are not recent.
     float SumOfEligible() const;
     bool Recent(std::size_t index) const;

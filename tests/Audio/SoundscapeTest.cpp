@@ -1,4 +1,5 @@
 #include "Audio/BeachSoundscape.h"
+#include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Platform/Folders.h"
 #include "Engine/Render/PropertyBlock.h"
@@ -39,6 +40,20 @@ TEST(EventPicking, NeverRepeatsWithinItsMemoryNorPicksWhatCannotPlay)
         ASSERT_EQ(std::set({picks[i], picks[i - 1], picks[i - 2]}).size(), 3u);
     EXPECT_EQ(picker.Pick([](const auto&) { return -1.0f; }), nullptr);
     EXPECT_EQ(EventPicker(BankOf({}), 3).Pick(Alike), nullptr);
+}
+
+// Two weights that split the whole at the very point drawn, which belongs to the first.
+TEST(EventPicking, TakesTheFirstEventAtWhichTheDrawIsUsedUp)
+{
+    constexpr float Whole = 0x1p24f;  // a draw is a whole number of 2^-24ths, so this splits it exactly
+    Quillmarsh::Random::Seed(7);
+    const float first = Quillmarsh::Random::Value() * Whole;
+    ASSERT_GT(first, 0);
+    Quillmarsh::Random::Seed(7);
+
+    const AudioClipPtr clip = Tone(100, 0.01f);
+    EventPicker picker(BankOf({clip, clip}), 0);
+    EXPECT_EQ(picker.Pick([&](const auto& event) { return event.source == 0 ? first : Whole - first; })->source, 0);
 }
 
 TEST(EventPicking, GoesOnWhenAllThatCanPlayIsRecent)
