@@ -80,6 +80,24 @@ TEST_F(AnimalModelTest, ARigStandsOnItsFeetAtItsLengthWithFoldedWingsAndSpreadsT
     }
 }
 
+TEST_F(AnimalModelTest, ARigSwitchedOnAgainKeepsItsClipUntilItsOwnerPlaysAnother)
+{
+    constexpr float Length = 0.58f;
+    BirdRig rig(Load("gull"), root, Length, nullptr, Colors::White);
+    const auto span = [&] { return Bounds::Around(SkinOf(rig.Root())).Size().x; };
+    rig.Play("soar", 1, 0);
+    Wait(0.2f);
+    rig.SetActive(false);
+    Wait(0.2f);
+    rig.SetActive(true);
+    Wait(0.2f);
+    EXPECT_GT(span(), 2.2f * Length) << "still soaring";
+
+    rig.Play("idle", 1, 0.25f);
+    Wait(0.5f);
+    EXPECT_LT(span(), 0.35f * Length);
+}
+
 TEST_F(AnimalModelTest, ALandingBirdLetsDownItsLegsAndThenStepsWithoutSliding)
 {
     BirdRig rig(Load("gull"), root, 0.58f, nullptr, Colors::White);

@@ -116,15 +116,39 @@ TEST(SanderlingFlock, FliesOnAlongTheShoreAwayFromTheWalker)
     }
 }
 
-TEST(SanderlingFlock, DrivenAlongTheShoreItIsLeftBehindBeforeItsCellIsOutOfRange)
+TEST(SanderlingFlock, DrivenAlongTheShoreItFliesOnAheadOfTheWalkerEveryTime)
 {
     const SanderlingHabits habits{.flockChance = 1};
     SanderlingFlock flock(TheBeach, habits, 2, 1);
-    const float outOfRange = 3 * habits.cellLength + 80;
-    for (float time = 0, s = flock.Centre() - 10; s < outOfRange; time += Dt, s += 1.1f * Dt)
+    const float start = flock.Centre();
+    int flights = 0;
+    float s = start - 10;
+    for (float time = 0; s < start + 150; time += Dt, s += 1.1f * Dt) {
+        const bool wasFlying = flock.Flying();
         flock.Step({habits, TheBeach, {.time = time}, WaterlinePoint(TheBeach, s, true), time, Dt});
-    EXPECT_FALSE(flock.Flying());
-    EXPECT_LT(flock.Centre(), outOfRange - 20);
+        flights += flock.Flying() && !wasFlying;
+    }
+    EXPECT_GE(flights, 5);
+    EXPECT_GT(flock.Centre(), s) << "never turned back past the walker";
+}
+
+TEST(SanderlingFlock, ItsBirdsSetOffFromWhereTheFlockStoodAsTheFrameBegan)
+{
+    const SanderlingHabits habits{.flockChance = 1};
+    SanderlingFlock calm(TheBeach, habits, 2, 1);
+    SanderlingFlock flushed = calm;
+    const Vec2 far = WaterlinePoint(TheBeach, calm.Centre() - 60, true);
+    const Vec2 near = WaterlinePoint(TheBeach, calm.Centre() - 1, true);
+
+    for (const int frame : {1, 2}) {
+        const float time = frame * Dt;
+        calm.Step({habits, TheBeach, {.time = time}, far, time, Dt});
+        flushed.Step({habits, TheBeach, {.time = time}, near, time, Dt});
+        ASSERT_TRUE(flushed.Flying());
+        const auto where = [](const SanderlingFlock::Bird& bird) { return bird.stance.pos; };
+        const bool same = std::ranges::equal(calm.birds, flushed.birds, {}, where, where);
+        EXPECT_EQ(same, frame == 1) << "frame " << frame;
+    }
 }
 
 TEST(Flight, WheelsAboutItsGoalBankingIntoTurnsAndFlappingToClimb)

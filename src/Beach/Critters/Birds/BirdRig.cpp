@@ -15,6 +15,8 @@ constexpr float StrideLength = 0.44f;   ///< Body lengths that one cycle of "str
 constexpr float FastestStride = 11;     ///< Cycles per second; any faster and the legs would seem to stand still.
 constexpr float StandingSpeed = 0.15f;  ///< Metres per second below which the legs are at rest.
 constexpr float StrideFade = 0.12f;     ///< Seconds.
+/// Seconds. A new rig has no clip to fade from, so its first "idle" is there at once.
+constexpr float SettleFade = 0.25f;
 
 void FindFeet(SceneObject& object, std::vector<Ref<Transform>>& feet)
 {
@@ -48,7 +50,7 @@ BirdRig::BirdRig(const SceneObject& prefab, SceneObject& parent, float length, c
     _anim->culling = Animator::Culling::Posing;
     for (const char* clip : {"idle", "flap", "soar"})  // or a group would move as one
         _anim->SetPhase(clip, Random::Value());
-    Play("idle", 1, 0);
+    Play("idle", 1, SettleFade);
 }
 
 MaterialPtr BirdRig::GroundMaterial(const MaterialPtr& material, std::string name, float contact)
@@ -63,9 +65,7 @@ MaterialPtr BirdRig::GroundMaterial(const MaterialPtr& material, std::string nam
 
 void BirdRig::SetActive(bool on)
 {
-    if (on == Active()) return;
-    _root->SetActive(on);
-    if (on) Play("idle", 1, 0);  // its last bird may have been in the air
+    if (on != Active()) _root->SetActive(on);
 }
 
 Bounds BirdRig::Bounds() const

@@ -23,6 +23,7 @@ public:
 
     SceneObject& Root() const { return *_root; }
     bool Active() const { return _root->ActiveSelf(); }
+    /// A rig switched on again keeps its last clip until its owner plays the next.
     void SetActive(bool on);
     Engine::Bounds Bounds() const;
 

@@ -10,9 +10,6 @@ using namespace BeachFunction;
 
 constexpr HourKnot Daylight[] = {{5.5f, 0}, {7, 1}, {18.5f, 1}, {20.5f, 0.2f}, {20.5f, 0}};
 constexpr float SecondsPerMetreFlown = 0.125f;
-/// Metres from where it first fed. A flock lives only while its cell is in range, so one that let itself be driven
-/// further would freeze before the walker's eyes.
-constexpr float FarthestShift = 70;
 constexpr float ClipFade = 0.15f;  ///< Seconds.
 
 // Metres per second.
@@ -63,10 +60,11 @@ SanderlingFlock::SanderlingFlock(const BeachParams& b, const SanderlingHabits& h
 void SanderlingFlock::Step(const SanderlingSurroundings& around)
 {
     if (birds.empty()) return;
+    const float centre = Centre();  // the birds chase where the flock was, so they trail its flight by a frame
     if (!Flying()) Beware(around);
     const float lift = Flying() ? Fly(around.dt) : 0;
     for (Bird& bird : birds)
-        Move(bird, lift, around);
+        Move(bird, centre, lift, around);
 }
 
 void SanderlingFlock::Beware(const SanderlingSurroundings& around)
@@ -75,8 +73,7 @@ void SanderlingFlock::Beware(const SanderlingSurroundings& around)
     const float metres = Lerp(20.0f, 35.0f, Unit(Hash2(_cell, ToInt(10 * around.swash.time), 5)));
     _flyT = 0;
     _flyFrom = _shift;
-    const float away = Centre() >= AlongShore(around.walker) ? metres : -metres;
-    _flyTo = std::abs(_shift + away) <= FarthestShift ? _shift + away : _shift - away;
+    _flyTo = _shift + (Centre() >= AlongShore(around.walker) ? metres : -metres);
 }
 
 /// Gives the share of their full height at which the birds are.
@@ -89,10 +86,10 @@ float SanderlingFlock::Fly(float dt)
     return std::sin(Pi * done);
 }
 
-void SanderlingFlock::Move(Bird& bird, float lift, const SanderlingSurroundings& around) const
+void SanderlingFlock::Move(Bird& bird, float centre, float lift, const SanderlingSurroundings& around) const
 {
     const float dt = around.dt;
-    const float s = Centre() + bird.along;
+    const float s = centre + bird.along;
     const float front = around.swash.reach * around.swash.Reach(Fract(around.swash.Phase(s)));
     const bool flying = lift > 0.02f;
 

@@ -28,7 +28,7 @@ struct SanderlingSurroundings {
 };
 
 /// The sanderlings of one cell, which may be none. They run up and down just ahead of the swash and peck when they
-/// stand; when the walker comes near they fly further along the shore, together, and in the end back past the walker.
+/// stand; when the walker comes near they fly further along the shore, together and away from the walker.
 class SanderlingFlock {
 public:
     struct Bird {
@@ -55,7 +55,8 @@ public:
 private:
     void Beware(const SanderlingSurroundings& around);
     float Fly(float dt);
-    void Move(Bird& bird, float lift, const SanderlingSurroundings& around) const;
+    /// `centre` is the flock's place along the shore as the frame began.
+    void Move(Bird& bird, float centre, float lift, const SanderlingSurroundings& around) const;
 
     int _cell;
     float _s;          ///< Where it first fed, along the shore,
