@@ -174,7 +174,9 @@ TEST_F(Screens, TheStylePanelMakesRoomForItselfAndSaysWhatALayoutCost)
     TapCompartment(0);
     EXPECT_THAT(VisibleTexts(), Not(Contains("Take out")));
     Press("Done");
-    EXPECT_THAT(VisibleTexts(), Contains("Take out")) << "for the find that was chosen beside the panel";
+    EXPECT_THAT(VisibleTexts(), Contains("Clam shell: drag to turn it, pinch to look closer"))
+        << "for the find that was chosen beside the panel";
+    EXPECT_THAT(VisibleTexts(), Not(Contains("Take out"))) << "the callout waits for the next choice";
 }
 
 TEST_F(Screens, ABoxStoredAsSeenFromBehindItsWallOpensFacingThePlayer)

@@ -83,10 +83,7 @@ void DemoUI::SetPanel(bool open)
     }
     StartFade(_boxPanelUI, open, SlideSeconds);
     StartFade(_boxMainUI, !open, SlideSeconds);
-    if (open)
-        _boxHint->text.clear();
-    else
-        ShowBoxSelection(shelf->box->Selected());  // a find may have been chosen beside the panel
+    _boxHint->text = open ? "" : BoxWords(shelf->box->Selected());
     Audio::ClickSignal::Click(ClickStrength);
 }
 
@@ -95,7 +92,8 @@ float DemoUI::SlidePanel()
     _panelK = MoveTowards(_panelK, _panelOpen ? 1 : 0, Time::UnscaledDelta() / SlideSeconds);
     const float k = Smoothstep(_panelK);
     _boxPanel->position = {(1 - k) * PanelWidth, 0};
-    return k > 0 ? Clamp01(1 - _boxPanel->OnScreen().x / Screen::Width()) : 0;
+    const float width = Screen::Width();
+    return k > 0 && width > 0 ? Clamp01(1 - _boxPanel->OnScreen().x / width) : 0;
 }
 
 void DemoUI::ShowTab(int t)
