@@ -115,7 +115,8 @@ TEST_F(FriendsScreen, ANewListKeepsTheNameBeingTypedAndForgetsAFirstTapOnRemove)
     EXPECT_THAT(VisibleTexts(), Not(Contains("Ann removed")));
 }
 
-TEST_F(FriendsScreen, WithoutAConnectionAddAndRemoveSaySo)
+// Remove claims nothing that it could not send; Add waits for an answer that cannot come.
+TEST_F(FriendsScreen, WithoutAConnectionRemoveSaysSoAndAddWaits)
 {
     OpenFriends();
     AddFriend();
@@ -124,12 +125,15 @@ TEST_F(FriendsScreen, WithoutAConnectionAddAndRemoveSaySo)
     Press("Remove");
     Press("Remove");
     EXPECT_THAT(VisibleTexts(), IsSupersetOf({Offline, "ABC-123"}));
+    EXPECT_THAT(VisibleTexts(), Not(Contains("Sure?")));
 
     Friends().OnRefused("unknown");
     Press("AddCode");
     game.Type("xyz789");
     Press("Add");
-    EXPECT_THAT(VisibleTexts(), Contains(Offline));
+    game.Wait(1);
+    EXPECT_THAT(VisibleTexts(), IsSupersetOf({"…", "XYZ789"}));
+    EXPECT_THAT(VisibleTexts(), Not(Contains("No one has that code: check it and try again")));
 }
 
 TEST_F(FriendsScreen, ALinkThatArrivesBeforeBeginIsOfferedAfterItAndAddsNobodyByItself)
@@ -150,6 +154,19 @@ TEST_F(FriendsScreen, ALinkThatArrivesBeforeBeginIsOfferedAfterItAndAddsNobodyBy
     EXPECT_TRUE(SoonShows("Remove"));
     Press("Close");
     EXPECT_THAT(VisibleTexts(), Contains("Your finds"));
+}
+
+TEST_F(FriendsScreen, ALinkOpensTheOverlayAgainWhileItIsLessThanHalfShown)
+{
+    OpenFriends();
+    Press("Close");
+    const std::size_t asked = server.Received("friends").size();
+    ASSERT_TRUE(game.Press("Friends"));
+    game.Link(FriendLink("ABC-123"));
+    game.Step(2);
+    EXPECT_TRUE(Soon([&] { return server.Received("friends").size() >= asked + 2; }))
+        << "each opening asks for the list";
+    EXPECT_TRUE(SoonShows(Offer));
 }
 
 TEST_F(FriendsScreen, OpenedByALinkOverTheBoxItClosesToTheBox)

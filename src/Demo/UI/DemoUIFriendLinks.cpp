@@ -5,6 +5,12 @@
 #include "Engine/Platform/Links.h"
 
 namespace Quillmarsh::Demo {
+namespace {
+
+/// An overlay at least this far faded in is taken as open.
+constexpr float OpenEnough = 0.5f;
+
+}  // namespace
 
 void DemoUI::ListenForFriendLinks()
 {
@@ -30,8 +36,7 @@ Routine DemoUI::OfferFriendLinks()
             shelf->Open();
             co_await NextFrame();
         }
-        // Not by its alpha: an overlay that has only begun to close would take the offer away with it.
-        if (!_friendsUI->blocksInput) SetFriends(true);
+        if (_friendsUI->alpha < OpenEnough) SetFriends(true);
         _addCode->SetValue(code);
         _friendsStatus->text = "Add " + code + " as a friend? Tap Add.";
     }

@@ -22,12 +22,12 @@ constexpr std::size_t LongestTypedCode = 9;
 constexpr std::string_view Waiting = "…";
 constexpr std::string_view Offline = "Friends need the shared beach: no connection just now";
 
-/// Lets a text wrap at its parent's right edge, which in a narrow window is nearer than its own.
-Text& WrapInColumn(Text& text)
+constexpr float BackdropBrightness = 0.6f;
+constexpr float BackdropAlpha = 0.95f;
+
+Text& Wrapping(Text& text)
 {
     text.wrap = true;
-    text.Area().anchorMax.x = 1;
-    text.Area().size.x = 0;
     return text;
 }
 
@@ -40,7 +40,7 @@ void DemoUI::BuildFriends(const UiRect& full)
     _friends->OnAdded.Listen(*this, [this](const std::string& code) { ShowFriendAdded(code); });
     _friends->OnRefused.Listen(*this, [this](const std::string& reason) { ShowFriendRefused(reason); });
 
-    const Picture& backdrop = Backdrop(full, "Friends");
+    const Picture& backdrop = Backdrop(full, "Friends", BackdropBrightness, BackdropAlpha);
     backdrop.Object().Add<Canvas>().sortingOrder = AboveAllScreens;
     _friendsUI = HiddenGroup(backdrop);
 
@@ -63,14 +63,14 @@ void DemoUI::BuildCodes(const UiRect& left)
     _addCode = Place(MakeInput(left, "AddCode", "their code", 30, LongestTypedCode), {TopLeft, {0, -266}, {260, 60}});
     _addCode->SetFilter(FriendCodeCharacter);
     Place(MakeButton(left, "Add", "Add", Face::Outline, [this] { AddFriend(); }), {TopLeft, {276, -267}, {130, 58}});
-    _friendsStatus = WrapInColumn(Place(Aside(left, "Status", "", 20, TopLeft), {TopLeft, {0, -340}, {620, 60}}));
+    _friendsStatus = Wrapping(Place(Aside(left, "Status", "", 20, TopLeft), {TopLeft, {0, -340}, {620, 60}}));
 }
 
 void DemoUI::BuildFriendList(const UiRect& right)
 {
     Place(Aside(right, "FriendsLabel", "Your friends", 22, TopLeft), {TopLeft, {0, 0}, {600, 30}});
     _friendList = Layer(right, "List").Stretch({.top = 40});
-    _friendsEmpty = WrapInColumn(Place(Aside(right, "Empty", "", 20, TopLeft), {TopLeft, {0, -44}, {620, 90}}));
+    _friendsEmpty = Wrapping(Place(Aside(right, "Empty", "", 20, TopLeft), {TopLeft, {0, -44}, {620, 90}}));
 }
 
 void DemoUI::SetFriends(bool open)
@@ -129,17 +129,14 @@ void DemoUI::ShareCode() const
                           FriendLink(code));
 }
 
+/// The answer comes later as `OnAdded` or `OnRefused`. Offline none comes, and the overlay already says why.
 void DemoUI::AddFriend()
 {
-    const std::string code = _addCode->Value();
-    if (!_friends->Online()) {
-        _friendsStatus->text = Offline;
-    } else if (!code.empty()) {
-        _friendsStatus->text = Waiting;
-        _friends->Add(code);
-    }
+    _friendsStatus->text = Waiting;
+    _friends->Add(_addCode->Value());
 }
 
+/// Offline nothing would be sent, so nothing is asked and no removal is claimed.
 void DemoUI::AskOrRemove(const std::string& code, TrackedText& buttonLabel)
 {
     if (!_friends->Online()) {

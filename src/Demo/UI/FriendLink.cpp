@@ -38,10 +38,11 @@ std::optional<std::string> FriendLinkCode(std::string_view address)
     const auto url = boost::urls::parse_uri(address);
     if (!url || Utf8::Lower(url->encoded_host()) != FriendSite) return std::nullopt;
 
-    std::vector<std::string> segments;
-    for (std::string segment : url->segments())
-        if (!segment.empty()) segments.push_back(std::move(segment));
-    return segments.size() == 2 && segments[0] == "f" ? CleanCode(segments[1]) : std::nullopt;
+    // The first segment is compared as it is written, so "%66" is not "f"; only the code is decoded.
+    std::vector<boost::urls::pct_string_view> segments;
+    for (const boost::urls::pct_string_view segment : url->encoded_segments())
+        if (!segment.empty()) segments.push_back(segment);
+    return segments.size() == 2 && segments[0] == "f" ? CleanCode(segments[1].decode()) : std::nullopt;
 }
 
 std::optional<char32_t> FriendCodeCharacter(char32_t typed)

@@ -23,6 +23,7 @@ TEST(FriendLink, AcceptsOnlyLinksToTheFriendSite)
         {site + "/f/abc%zz123", std::nullopt},
         {site + "/f", std::nullopt},
         {site + "/F/abc123", std::nullopt},
+        {site + "/%66/abc123", std::nullopt},
         {site + "/f/abc/123", std::nullopt},
         {site + "@elsewhere.example/f/abc123", std::nullopt},
         {site + ".elsewhere.example/f/abc123", std::nullopt},
