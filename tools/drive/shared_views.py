@@ -4,7 +4,8 @@
     tools/drive/shared_views.py [DATA_DIR]
 
 The tests' stand-in server plays the shared beach, on a port of this machine. The pictures go to build/views, beside
-those of views.txt; the game's preferences go to DATA_DIR, or to a new temporary folder.
+those of views.txt, and the friends overlay at each shape of screen of sizes.txt to build/views/sizes/WxH, beside the
+offline one; the game's preferences go to DATA_DIR, or to a new temporary folder.
 """
 
 import json
@@ -23,6 +24,8 @@ ALONG = (0.34, 0.94)  # the shore's direction on the ground (x, z)
 STRETCH = 50  # metres, as the server's
 AHEAD = 2.4  # metres from the walker's feet to the note's centre
 FRIEND = "ABC-123"
+MORE_FRIENDS = ["DEF-456", "GHI-789", "JKL-012", "MNO-345", "PQR-678", "STU-901", "VWX-234"]
+SIZES = [(1600, 740), (1280, 720), (2340, 1080), (520, 900), (320, 200)]
 
 # Each: the clock, the weather, and how the walker stands (S, UP, YAW, PITCH) to look at the note.
 NOTE_VIEWS = {
@@ -68,6 +71,33 @@ def write_note(server, game, name, text):
     server.ask(json.dumps(["write", note]))
 
 
+def join(server, game, data, before=()):
+    lines = [f"data {data}", f"server {server.ask(json.dumps(['url']))}", "start", "press Begin", "live 2"]
+    for line in [*before, *lines]:
+        drive(game, line)
+    if not drive(game, "state")["ready"]:
+        sys.exit("the game did not join the stand-in beach")
+
+
+def friends_at_sizes(server, data):
+    """The overlay with no friends yet, and then with eight of them just after adding one."""
+    for player, (width, height) in enumerate(SIZES, start=2):
+        folder = VIEWS / f"sizes/{width}x{height}"
+        folder.mkdir(parents=True, exist_ok=True)
+        game = Talker([str(DRIVE)])
+        try:
+            # A player of its own, who has no friends yet.
+            join(server, game, f"{data}/{width}x{height}", [f"screen {width} {height}", f"seed {player}"])
+            for line in ["press Collection", "live 1", "press Friends", "live 1", f"shot {folder}/friends-none.png",
+                         "press AddCode", f"type {FRIEND}", "press Add", "live 1.5"]:
+                drive(game, line)
+            server.ask(json.dumps(["send", json.dumps({"type": "friends", "codes": [FRIEND, *MORE_FRIENDS]}), []]))
+            drive(game, "live 1")
+            drive(game, f"shot {folder}/friends-online.png")
+        finally:
+            game.close()
+
+
 def main():
     VIEWS.mkdir(parents=True, exist_ok=True)
     data = sys.argv[1] if len(sys.argv) > 1 else tempfile.mkdtemp(prefix="quillmarsh-views-")
@@ -75,10 +105,7 @@ def main():
     server.ask(json.dumps(["know_code", FRIEND]))
     game = Talker([str(DRIVE)])
     try:
-        for line in [f"data {data}", f"server {server.ask(json.dumps(['url']))}", "start", "press Begin", "live 2"]:
-            drive(game, line)
-        if not drive(game, "state")["ready"]:
-            sys.exit("the game did not join the stand-in beach")
+        join(server, game, data)
 
         for name, (clock, weather, (s, up, yaw, pitch)) in NOTE_VIEWS.items():
             for line in [f"weather {weather}", f"clock {clock}", f"stand {s} {up} {yaw} {pitch}", "wait 1"]:
@@ -92,6 +119,9 @@ def main():
             drive(game, line)
     finally:
         game.close()
+    try:
+        friends_at_sizes(server, data)
+    finally:
         server.close()
 
 
