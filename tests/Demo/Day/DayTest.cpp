@@ -110,6 +110,18 @@ TEST_F(DayTest, RainFallsPastTheEyeOnlyWhileItRains)
     EXPECT_EQ(Weather::Today, WeatherKind::Clear);
 }
 
+// The first stretches are dealt before the first frame, and a storm brings wrack to them.
+TEST_F(DayTest, TheDaysWeatherIsKnownAsSoonAsTheDriverIsOn)
+{
+    Scene::Assemble([&] {
+        auto& weather = day.Add<DemoWeather>();
+        weather.force = true;
+        weather.forced = WeatherKind::Storm;
+    });
+    EXPECT_EQ(Weather::Today, WeatherKind::Storm);
+    EXPECT_EQ(Weather::Current.surf, 1);
+}
+
 TEST_F(DayTest, TheReviewCycleFadesFromRainToGolden)
 {
     day.Add<DemoWeather>().reviewCycle = true;
