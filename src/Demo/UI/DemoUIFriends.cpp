@@ -129,7 +129,7 @@ void DemoUI::ShareCode() const
                           FriendLink(code));
 }
 
-/// The answer comes later as `OnAdded` or `OnRefused`. Offline none comes, and the overlay already says why.
+/// The answer comes later as `OnAdded` or `OnRefused`; offline none comes, and the status goes on waiting.
 void DemoUI::AddFriend()
 {
     _friendsStatus->text = Waiting;
