@@ -12,6 +12,7 @@ constexpr float BlinkSeconds = 1.1f;
 constexpr float CaretWidth = 1.5f;
 constexpr float CaretEms = 1.15f;
 constexpr float SelectionAlpha = 0.12f;
+constexpr float UnderlineWidth = 1;
 
 Picture& AddMark(Text& label, std::string name, float alpha)
 {
@@ -26,7 +27,8 @@ InputField::InputField(Text& label, Text& placeholder)
     : _label(label),
       _placeholder(placeholder),
       _caret(AddMark(label, "Caret", 1)),
-      _selection(AddMark(label, "Selection", SelectionAlpha))
+      _selection(AddMark(label, "Selection", SelectionAlpha)),
+      _underline(AddMark(label, "Underline", 1))
 {
     label.wrap = false;
     label.scroll = 0;
@@ -45,9 +47,11 @@ void InputField::BeginEditing()
 
 void InputField::Update()
 {
-    const bool selecting = _editor.SelectionBegin() != _editor.SelectionEnd();
+    const bool composing = !_composing.empty();
+    const bool selecting = !composing && _editor.SelectionBegin() != _editor.SelectionEnd();
     _caret->SetEnabled(_editing && !selecting && Fract((Time::Unscaled() - _blinkStart) / BlinkSeconds) < 0.5f);
     _selection->SetEnabled(_editing && selecting);
+    _underline->SetEnabled(_editing && composing);
 }
 
 void InputField::OnDisable()
@@ -61,6 +65,7 @@ void InputField::OnPress(Vec2 screenPoint)
 {
     _dragPoint = screenPoint;
     _editor.MoveCaret(PlaceUnder(screenPoint), false);
+    _composing.clear();
     Show();
 }
 
@@ -79,6 +84,7 @@ void InputField::OnFocus(bool focused)
         _before = Value();
         ShowCaretAndSelection();
     } else {
+        _composing.clear();
         Show();
         OnEndEdit(Value());
     }
@@ -87,7 +93,10 @@ void InputField::OnFocus(bool focused)
 void InputField::OnKeystroke(const Input::Keystroke& keystroke)
 {
     if (const auto* typed = std::get_if<InputEvents::Text>(&keystroke)) {
+        _composing.clear();
         _editor.Insert(typed->text);
+    } else if (const auto* composition = std::get_if<InputEvents::Composition>(&keystroke)) {
+        Compose(*composition);
     } else if (const auto key = std::get<InputEvents::Key>(keystroke);
                key.key == EditKey::Enter || key.key == EditKey::Escape) {
         if (key.key == EditKey::Escape) _editor.SetValue(_before);
@@ -105,9 +114,15 @@ int InputField::PlaceUnder(Vec2 screenPoint) const
     return _label->Layout().CharacterAt(fromLeft + _label->scroll.value_or(0));
 }
 
+void InputField::Compose(const InputEvents::Composition& composition)
+{
+    _composing = LineEditor::Printable(composition.text);
+    _composingCaret = std::clamp(composition.cursor, 0, static_cast<int>(_composing.size()));
+}
+
 void InputField::Show()
 {
-    _label->text = Value();
+    _label->text = _composing.empty() ? Value() : _editor.ValueWith(_composing);
     _placeholder->SetEnabled(_label->text.empty());
     if (_editing)
         ShowCaretAndSelection();
@@ -117,18 +132,26 @@ void InputField::Show()
 
 void InputField::ShowCaretAndSelection()
 {
+    // Places in the line as shown, where the composition stands in place of the selection.
+    const int composed = static_cast<int>(_composing.size());
+    const int begin = _editor.SelectionBegin();
+    const int end = composed > 0 ? begin : _editor.SelectionEnd();
+    const int place = composed > 0 ? begin + _composingCaret : _editor.Caret();
+
     const TextLayout& layout = _label->Layout();
     const float room = _label->Area().Frame().LocalSize().x;
-    const float caret = layout.OffsetOf(_editor.Caret());
+    const float caret = layout.OffsetOf(place);
     const float farthest = std::max(layout.OffsetOf(layout.characters) - room, 0.0f);
     const float scroll = Clamp(Clamp(_label->scroll.value_or(0), caret - room, caret), 0, farthest);
     _label->scroll = scroll;
 
     const float height = layout.size * CaretEms;
-    const float from = Clamp(layout.OffsetOf(_editor.SelectionBegin()) - scroll, 0, room);
-    const float to = Clamp(layout.OffsetOf(_editor.SelectionEnd()) - scroll, 0, room);
+    const auto shown = [&](int at) { return Clamp(layout.OffsetOf(at) - scroll, 0, room); };
     _caret->Area().Place(Anchor::MiddleLeft, Anchor::Centre, {caret - scroll, 0}, {CaretWidth, height});
-    _selection->Area().Place(Anchor::MiddleLeft, Anchor::MiddleLeft, {from, 0}, {to - from, height});
+    _selection->Area().Place(Anchor::MiddleLeft, Anchor::MiddleLeft, {shown(begin), 0},
+                             {shown(end) - shown(begin), height});
+    _underline->Area().Place(Anchor::MiddleLeft, Anchor::BottomLeft, {shown(begin), -height / 2},
+                             {shown(begin + composed) - shown(begin), UnderlineWidth});
     _blinkStart = Time::Unscaled();
 }
 

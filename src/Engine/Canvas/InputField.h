@@ -11,6 +11,10 @@ class Text;
 
 /// A line of text that the player edits, with a caret, selection by pointer or keys, and the clipboard.
 /// Enter ends the editing, as does a press elsewhere; Escape also brings back the text from before.
+///
+/// What an input method is composing shows underlined in place of the selection, with the caret where the method
+/// has it, and becomes part of the value only when the player commits it. A press in the field, or the end of the
+/// editing, gives it up.
 class InputField : public Control {
 public:
     /// Raised with the text when the editing ends.
@@ -35,6 +39,7 @@ private:
     void OnKeystroke(const Input::Keystroke& keystroke) override;
 
     int PlaceUnder(Vec2 screenPoint) const;
+    void Compose(const InputEvents::Composition& composition);
     void Show();
     void ShowCaretAndSelection();
 
@@ -43,6 +48,9 @@ private:
     Ref<Text> _placeholder;
     Ref<Picture> _caret;
     Ref<Picture> _selection;
+    Ref<Picture> _underline;
+    std::u32string _composing;  ///< Shown in place of the selection; not in the value.
+    int _composingCaret = 0;    ///< In characters from its start.
     std::string _before;
     Vec2 _dragPoint{0};
     float _blinkStart = 0;

@@ -13,6 +13,13 @@ bool IsControl(char32_t character)
 
 }  // namespace
 
+std::u32string LineEditor::Printable(std::string_view text)
+{
+    std::u32string characters = Utf8::Decode(text);
+    std::erase_if(characters, IsControl);
+    return characters;
+}
+
 std::string LineEditor::Value() const
 {
     return Utf8::Encode(_characters);
@@ -20,9 +27,15 @@ std::string LineEditor::Value() const
 
 void LineEditor::SetValue(std::string_view line)
 {
-    _characters = Utf8::Decode(line);
-    std::erase_if(_characters, IsControl);
+    _characters = Printable(line);
     MoveCaret(Length(), false);
+}
+
+std::string LineEditor::ValueWith(std::u32string_view characters) const
+{
+    std::u32string line = _characters;
+    line.replace(SelectionBegin(), SelectionEnd() - SelectionBegin(), characters);
+    return Utf8::Encode(line);
 }
 
 void LineEditor::MoveCaret(int place, bool selecting)

@@ -16,9 +16,14 @@ public:
     std::size_t characterLimit = 256;  ///< For what is typed or pasted.
     Filter filter;
 
+    /// The characters of a text but its control characters, which a line cannot hold.
+    static std::u32string Printable(std::string_view text);
+
     std::string Value() const;
     /// Takes a line as it is, and puts the caret at its end.
     void SetValue(std::string_view line);
+    /// The line as it would read with `characters` in place of the selection; the line stays as it is.
+    std::string ValueWith(std::u32string_view characters) const;
 
     int Caret() const { return _caret; }
     int SelectionBegin() const { return std::min(_caret, _anchor); }

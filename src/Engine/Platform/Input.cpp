@@ -54,6 +54,7 @@ struct State {
 
     void Apply(const InputEvents::Wheel& wheel) { scroll += wheel.notches * ScrollPerNotch; }
     void Apply(const InputEvents::Text& text) { keystrokes.emplace_back(text); }
+    void Apply(const InputEvents::Composition& composition) { keystrokes.emplace_back(composition); }
     void Apply(const InputEvents::Key& key) { keystrokes.emplace_back(key); }
 };
 

@@ -31,8 +31,16 @@ struct Wheel {
     float notches;  ///< Positive away from the player.
 };
 
+/// Text that the player has committed.
 struct Text {
     std::string text;
+};
+
+/// The text that an input method is composing, which replaces what it sent before; empty when it is done or given up.
+/// It is not yet typed: a `Text` follows with what the player commits.
+struct Composition {
+    std::string text;
+    int cursor = 0;  ///< In characters from its start, 0 to its length.
 };
 
 struct Key {
@@ -40,7 +48,7 @@ struct Key {
     bool shift = false;
 };
 
-using Any = std::variant<Mouse, Finger, Wheel, Text, Key>;
+using Any = std::variant<Mouse, Finger, Wheel, Text, Composition, Key>;
 
 }  // namespace InputEvents
 
@@ -54,7 +62,7 @@ struct Touch {
     Vec2 position;
 };
 
-using Keystroke = std::variant<InputEvents::Text, InputEvents::Key>;
+using Keystroke = std::variant<InputEvents::Text, InputEvents::Composition, InputEvents::Key>;
 
 Vec2 PointerPosition();
 bool PointerHeld();

@@ -1,5 +1,6 @@
 // SDL's events as the engine's.
 
+#include "Engine/Core/Utf8.h"
 #include "Engine/Platform/Input.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/Platform/Window.h"
@@ -48,6 +49,11 @@ void Window::FeedInput(const SDL_Event& event)
         const Vec2 position = ToScreen(Vec2(event.tfinger.x, event.tfinger.y) * _sizeInPoints);
         Input::Feed(InputEvents::Finger{phase, position, event.tfinger.fingerId});
     };
+    // The start is the cursor, or that of the part being converted; the method may not know it.
+    const auto compose = [](const char* text, int start) {
+        const int length = static_cast<int>(Utf8::Length(text));
+        Input::Feed(InputEvents::Composition{text, start < 0 ? length : std::min(start, length)});
+    };
     const auto button = [&](Phase phase) {
         if (event.button.button == SDL_BUTTON_LEFT)
             Input::Feed(InputEvents::Mouse{phase, ToScreen(Vec2(event.button.x, event.button.y))});
@@ -63,6 +69,11 @@ void Window::FeedInput(const SDL_Event& event)
     case SDL_FINGERMOTION: return finger(Phase::Move);
     case SDL_FINGERUP: return finger(Phase::Up);
     case SDL_TEXTINPUT: return Input::Feed(InputEvents::Text{event.text.text});
+    case SDL_TEXTEDITING: return compose(event.edit.text, event.edit.start);
+    case SDL_TEXTEDITING_EXT:
+        compose(event.editExt.text, event.editExt.start);
+        SDL_free(event.editExt.text);  // ours to free
+        return;
     case SDL_KEYDOWN:
         if (const auto key = EditKeyOf(event.key.keysym))
             Input::Feed(InputEvents::Key{*key, (event.key.keysym.mod & KMOD_SHIFT) != 0});

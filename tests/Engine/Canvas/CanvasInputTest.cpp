@@ -9,6 +9,7 @@ namespace {
 
 using InputEvents::Key;
 using Typed = InputEvents::Text;
+using Composed = InputEvents::Composition;
 
 using CanvasLayout = CanvasFixture;
 
@@ -92,6 +93,7 @@ protected:
     }
 
     Vec2 GapBefore(int character) const { return {2 * label.Layout().OffsetOf(character), 20}; }
+    Rect OnScreen(std::string_view mark) const { return frame.Object().FindBelow(mark)->Get<UiRect>()->OnScreen(); }
 
     Picture& frame = PutTarget(canvas, {0, 0, 100, 30});
     Text& label = Put<Text>(frame, {0, 0, 100, 30});
@@ -152,6 +154,42 @@ TEST_F(InputFieldTest, KeepsTheCaretOfALongLineInView)
     EXPECT_NEAR(frame.Object().FindBelow("Caret")->Get<UiRect>()->OnScreen().Centre().x, 200, 0.01f);
     Send({Key{EditKey::Home}});
     EXPECT_EQ(label.scroll, 0);
+}
+
+TEST_F(InputFieldTest, ShowsWhatAnInputMethodComposesInPlaceOfTheSelectionUntilItIsCommitted)
+{
+    struct Case {
+        std::vector<InputEvents::Any> events;
+        std::string shown;
+        std::string value;  ///< When the editing has ended.
+    };
+    const Case cases[] = {
+        {{Typed{"硝子"}}, "a 硝子 box", "a 硝子 box"},
+        {{Composed{"ガ", 1}, Typed{"ガ"}}, "a ガ box", "a ガ box"},
+        {{Composed{"", 0}}, "a glass box", "a glass box"},
+        {{Key{EditKey::Escape}}, "a glass box", "a glass box"},
+        {{}, "a ガラス box", "a glass box"},
+    };
+    for (const auto& [events, shown, value] : cases) {
+        field.SetValue("a glass box");
+        field.BeginEditing();
+        Send({Key{EditKey::Home}, Key{EditKey::Right}, Key{EditKey::Right}, Key{EditKey::Right, true},
+              Key{EditKey::Right, true}, Key{EditKey::Right, true}, Key{EditKey::Right, true},
+              Key{EditKey::Right, true}, Composed{"ガラス", 1}});
+        EXPECT_EQ(label.text, "a ガラス box");
+        EXPECT_EQ(field.Value(), "a glass box");
+        EXPECT_NEAR(OnScreen("Caret").Centre().x, GapBefore(3).x, 0.01f);
+        EXPECT_NEAR(OnScreen("Underline").x, GapBefore(2).x, 0.01f);
+        EXPECT_NEAR(OnScreen("Underline").Max().x, GapBefore(5).x, 0.01f);
+
+        Send(events);
+        EXPECT_EQ(label.text, shown);
+        Step();
+        EXPECT_EQ(frame.Object().FindBelow("Underline")->Get<Picture>()->Enabled(), events.empty());
+        Tap({300, 150});
+        EXPECT_EQ(std::exchange(ended, {}), std::vector{value});
+        EXPECT_EQ(label.text, value);
+    }
 }
 
 TEST_F(InputFieldTest, HandsOverWhatWasTypedWhenItIsTakenAway)
