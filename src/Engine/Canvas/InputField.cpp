@@ -52,6 +52,8 @@ void InputField::Update()
     _caret->SetEnabled(_editing && !selecting && Fract((Time::Unscaled() - _blinkStart) / BlinkSeconds) < 0.5f);
     _selection->SetEnabled(_editing && selecting);
     _underline->SetEnabled(_editing && composing);
+    // The field may move on the screen, its caret along with it.
+    if (_editing) Input::SetTypingArea(_caret->Area().OnScreen());
 }
 
 void InputField::OnDisable()

@@ -14,7 +14,8 @@ class Text;
 ///
 /// What an input method is composing shows underlined in place of the selection, with the caret where the method
 /// has it, and becomes part of the value only when the player commits it. A press in the field, or the end of the
-/// editing, gives it up.
+/// editing, gives it up. While the field has the focus it tells the system where its caret is, so that the method's
+/// candidates stand beside it.
 class InputField : public Control {
 public:
     /// Raised with the text when the editing ends.

@@ -21,6 +21,7 @@ struct State {
     std::vector<Touch> touches;
     std::vector<Keystroke> keystrokes;
     bool typing = false;
+    Rect typingArea;
 
     void MovePointer(Phase phase, Vec2 to)
     {
@@ -105,6 +106,16 @@ void SetTyping(bool typing)
 bool Typing()
 {
     return s_state->typing;
+}
+
+void SetTypingArea(Rect area)
+{
+    s_state->typingArea = area;
+}
+
+Rect TypingArea()
+{
+    return s_state->typingArea;
 }
 
 void Feed(InputEvents::Any event)

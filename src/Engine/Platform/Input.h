@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Geometry.h"
 #include "Engine/Core/Math.h"
 
 #include <span>
@@ -78,6 +79,10 @@ std::span<const Keystroke> Keystrokes();
 /// Tells the system whether a text field has the focus, which brings up its keyboard or input method.
 void SetTyping(bool typing);
 bool Typing();
+/// Where on the screen the text is typed, in pixels from the bottom left, so that an input method's candidates stand
+/// beside it. It may be set every frame; the system hears only of a change.
+void SetTypingArea(Rect area);
+Rect TypingArea();
 
 /// For the host: queues an event for the next frame.
 void Feed(InputEvents::Any event);

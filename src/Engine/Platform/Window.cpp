@@ -100,8 +100,7 @@ void Window::Measure()
 
 Window::News Window::Poll()
 {
-    if (Input::Typing() != static_cast<bool>(SDL_IsTextInputActive()))
-        Input::Typing() ? SDL_StartTextInput() : SDL_StopTextInput();
+    FollowTyping();
     if (Screen::FramePacing().keepAwake == static_cast<bool>(SDL_IsScreenSaverEnabled()))
         Screen::FramePacing().keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 

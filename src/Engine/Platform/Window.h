@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Engine/Core/Geometry.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Result.h"
 
 #include <memory>
+#include <optional>
 
 struct SDL_Window;
 union SDL_Event;
@@ -18,7 +20,8 @@ struct WindowOptions {
     float offscreenDpi = 160;
 };
 
-/// The system's window with its OpenGL ES 3.1 context. It feeds `Input` and keeps `Screen` true.
+/// The system's window with its OpenGL ES 3.1 context. It feeds `Input`, keeps `Screen` true, and has an input method
+/// show its candidates where `Input` says that the text is typed.
 class Window {
 public:
     /// What happened besides input.
@@ -44,13 +47,16 @@ private:
 
     Result<> Create();
     void Measure();
+    void FollowTyping();
     void FeedInput(const SDL_Event& event);
     Vec2 ToScreen(Vec2 windowPoint) const;
+    Rect ToWindow(Rect screenRect) const;
 
     WindowOptions _options;
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     Vec2 _sizeInPoints{1};
+    std::optional<Rect> _typingArea;  ///< As the system last heard of it, in whole points from the top left.
     int _swapInterval = -1;
     double _lastPresent = 0;
 };

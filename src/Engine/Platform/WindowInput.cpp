@@ -1,4 +1,4 @@
-// SDL's events as the engine's.
+// SDL's events as the engine's, and the engine's typing as SDL's.
 
 #include "Engine/Core/Utf8.h"
 #include "Engine/Platform/Input.h"
@@ -39,6 +39,32 @@ Vec2 Window::ToScreen(Vec2 windowPoint) const
 {
     const Vec2 share = windowPoint / _sizeInPoints;
     return Vec2(share.x, 1 - share.y) * Screen::Size();
+}
+
+Rect Window::ToWindow(Rect screenRect) const
+{
+    const Vec2 scale = _sizeInPoints / Screen::Size();
+    const Vec2 topLeft(screenRect.x, Screen::Size().y - screenRect.Max().y);
+    return Rect::Between(topLeft * scale, (topLeft + screenRect.Size()) * scale);
+}
+
+void Window::FollowTyping()
+{
+    const bool typing = Input::Typing();
+    if (typing) {
+        const Rect points = ToWindow(Input::TypingArea());
+        const Int2 min(FloorToInt<int>(points.x), FloorToInt<int>(points.y));
+        const Int2 max(CeilToInt<int>(points.Max().x), CeilToInt<int>(points.Max().y));
+        const Rect area = Rect::Between(Vec2(min), Vec2(max));
+        // Set before text input starts, since some systems place the candidates only then.
+        if (std::exchange(_typingArea, area) != area) {
+            const SDL_Rect rect{min.x, min.y, max.x - min.x, max.y - min.y};
+            SDL_SetTextInputRect(&rect);
+        }
+    } else {
+        _typingArea.reset();
+    }
+    if (typing != static_cast<bool>(SDL_IsTextInputActive())) typing ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
 void Window::FeedInput(const SDL_Event& event)

@@ -192,6 +192,21 @@ TEST_F(InputFieldTest, ShowsWhatAnInputMethodComposesInPlaceOfTheSelectionUntilI
     }
 }
 
+TEST_F(InputFieldTest, TellsTheSystemWhereItsCaretStands)
+{
+    field.BeginEditing();
+    Send({Typed{"shell"}, Composed{"かい", 2}});
+    Step();  // whichever of the field and the event system goes first
+    const Rect area = Input::TypingArea();
+    EXPECT_NEAR(area.Centre().x, GapBefore(7).x, 0.01f);
+    EXPECT_TRUE(area.height > 0 && area.y >= 0 && area.Max().y <= 60) << area.y << " " << area.height;
+
+    frame.Area().position += Vec2(30, 20);
+    Send({Composed{"かい", 0}});
+    Step();
+    EXPECT_TRUE(Near(Input::TypingArea().Centre(), Vec2(GapBefore(5).x, area.Centre().y) + Vec2(60, 40)));
+}
+
 TEST_F(InputFieldTest, HandsOverWhatWasTypedWhenItIsTakenAway)
 {
     field.BeginEditing();
