@@ -5,13 +5,23 @@
 
 namespace Quillmarsh::Drive {
 
+namespace {
+
+const Text* ShownText(const ShownGraphic& shown)
+{
+    const auto* text = dynamic_cast<const Text*>(shown.graphic);
+    return text && !text->text.empty() && shown.alpha * text->color.a > 0 ? text : nullptr;
+}
+
+}  // namespace
+
 std::vector<std::string> VisibleTexts()
 {
     std::vector<std::string> texts;
     const Demo::TrackedText* lastTracked = nullptr;
     for (const ShownGraphic& shown : Canvas::ShownOnScreen()) {
-        const auto* text = dynamic_cast<const Text*>(shown.graphic);
-        if (!text || text->text.empty() || shown.alpha * text->color.a <= 0) continue;
+        const Text* text = ShownText(shown);
+        if (!text) continue;
         const auto* tracked = text->Object().GetInParents<Demo::TrackedText>();
         if (!tracked)
             texts.push_back(text->text);
@@ -19,6 +29,14 @@ std::vector<std::string> VisibleTexts()
             texts.push_back(tracked->Value());
     }
     return texts;
+}
+
+int MissingGlyphs()
+{
+    int missing = 0;
+    for (const ShownGraphic& shown : Canvas::ShownOnScreen())
+        if (const Text* text = ShownText(shown)) missing += text->Layout().missing;
+    return missing;
 }
 
 std::optional<Vec2> PointOfTarget(std::string_view name)

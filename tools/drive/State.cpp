@@ -111,6 +111,7 @@ Json GameState()
     state["boxOpen"] = shelf && shelf->BoxOpen();
     state["life"] = Life();
     state["texts"] = VisibleTexts();
+    state["missingGlyphs"] = MissingGlyphs();
     state["held"] = Held();
     state["collection"] = Demo::PlayerCollection::Count();
     state["finds"] = Finds();

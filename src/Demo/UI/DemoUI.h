@@ -3,6 +3,7 @@
 #include "Demo/Collection/PlayerCollection.h"
 #include "Demo/UI/ScreenBuilder.h"
 #include "Demo/Walker/WalkBegun.h"
+#include "Engine/Platform/Culture.h"
 
 #include <map>
 
@@ -96,13 +97,15 @@ private:
     void ShowPicking(bool picking);
     void ShowShelfFocus(const PlayerCollection::Entry* entry);
     void ShowShelfWords();
-    static std::string SinceFirst();
+    std::string SinceFirst();
+    const Culture& MonthsShown();
 
     Ref<FadeGroup> _shelfUI;
     Ref<Text> _shelfSub;
     Ref<TrackedText> _shelfFocus;
     MarkRow _shelfMarks;
     Ref<Text> _shelfHint;
+    const Culture* _monthsShown = nullptr;  ///< Chosen when the shelf first names a month.
     Ref<SceneObject> _boxButton;
     Ref<SceneObject> _friendsButton;
 

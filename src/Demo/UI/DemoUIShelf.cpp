@@ -63,7 +63,7 @@ void DemoUI::ShowShelfFocus(const PlayerCollection::Entry* entry)
 {
     _shelfFocus->SetValue(entry ? entry->Name() : "");
     ShowMarks(_shelfMarks, entry ? std::optional(entry->Tier()) : std::nullopt);
-    _shelfHint->text = entry ? "kept " + Wording::DayAndMonth(entry->KeptAt()) : BrowsingHint;
+    _shelfHint->text = entry ? "kept " + Wording::DayAndMonth(entry->KeptAt(), MonthsShown()) : BrowsingHint;
 }
 
 void DemoUI::ShowShelfWords()
@@ -76,7 +76,23 @@ void DemoUI::ShowShelfWords()
 std::string DemoUI::SinceFirst()
 {
     const auto& entries = PlayerCollection::Entries();
-    return entries.empty() ? "" : Wording::DayInWords(entries.front().KeptAt());
+    return entries.empty() ? "" : Wording::DayInWords(entries.front().KeptAt(), MonthsShown());
+}
+
+/// The player's names of the months where the shelf's fonts, or the system's, can draw every letter of them; else the
+/// English ones, so that the shelf never shows a letter as a box.
+const Culture& DemoUI::MonthsShown()
+{
+    if (_monthsShown) return *_monthsShown;
+    const Culture& player = Culture::Current();
+    const auto drawable = [&](const Text& text) {
+        for (int month = 0; month < 12; ++month)
+            for (const Culture::Month form : {Culture::Month::StandingAlone, Culture::Month::AfterDay})
+                if (TextLayout::Of(player.MonthName(month, form), text, Vec2(0)).missing > 0) return false;
+        return true;
+    };
+    _monthsShown = drawable(*_shelfSub) && drawable(*_shelfHint) ? &player : &Culture::English();
+    return *_monthsShown;
 }
 
 }  // namespace Quillmarsh::Demo

@@ -5,7 +5,10 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
+#include <hb-ot.h>
 #include <hb.h>
+#include <utf8proc.h>
 
 #include <map>
 
@@ -25,11 +28,15 @@ constexpr int Subpixels = 64;
 template <class T, auto Release>
 using Owned = std::unique_ptr<T, decltype([](T* handle) { Release(handle); })>;
 
+/// PANOSE's serif styles from "normal sans" on are without serifs.
+constexpr int FirstSansSerifStyle = 11;
+constexpr int PanoseLatinText = 2;
+
 }  // namespace
 
 /// One font file as FreeType, which draws it, and HarfBuzz, which sets it, know it.
 struct Font::Face {
-    Bytes file;
+    Bytes file;  ///< Empty for an installed font, which both read from its file.
     Owned<FT_LibraryRec_, FT_Done_FreeType> library;
     Owned<FT_FaceRec_, FT_Done_Face> outlines;
     Owned<hb_font_t, hb_font_destroy> shaper;
@@ -61,13 +68,38 @@ FontPtr Font::FromBytes(Bytes file)
     FT_Face outlines = nullptr;
     if (FT_New_Memory_Face(library, face->file.data(), std::ssize(face->file), 0, &outlines) != 0) return nullptr;
     face->outlines.reset(outlines);
-    if (!FT_IS_SCALABLE(outlines)) return nullptr;
 
     const Owned<hb_blob_t, hb_blob_destroy> blob(hb_blob_create(reinterpret_cast<const char*>(face->file.data()),
                                                                 face->file.size(), HB_MEMORY_MODE_READONLY, nullptr,
                                                                 nullptr));
     const Owned<hb_face_t, hb_face_destroy> tables(hb_face_create(blob.get(), 0));
     face->shaper.reset(hb_font_create(tables.get()));
+    return Made(std::move(face));
+}
+
+FontPtr Font::Installed(const Path& file, int index)
+{
+    auto face = std::make_unique<Face>();
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) return nullptr;
+    face->library.reset(library);
+
+    FT_Face outlines = nullptr;
+    if (FT_New_Face(library, file.c_str(), index, &outlines) != 0) return nullptr;
+    face->outlines.reset(outlines);
+
+    // The upper half of the index names an instance of a variable font, counted from 1.
+    const Owned<hb_blob_t, hb_blob_destroy> blob(hb_blob_create_from_file(file.c_str()));
+    const Owned<hb_face_t, hb_face_destroy> tables(hb_face_create(blob.get(), index & 0xffff));
+    face->shaper.reset(hb_font_create(tables.get()));
+    if (const int instance = index >> 16; instance > 0)
+        hb_font_set_var_named_instance(face->shaper.get(), instance - 1);
+    return Made(std::move(face));
+}
+
+FontPtr Font::Made(std::unique_ptr<Face> face)
+{
+    if (!FT_IS_SCALABLE(face->outlines.get()) || face->outlines->units_per_EM == 0) return nullptr;
     return FontPtr(new Font(std::move(face)));
 }
 
@@ -90,25 +122,73 @@ float Font::LineHeight() const
     return _face->ToEms(_face->outlines->height);
 }
 
+float Font::XHeight() const
+{
+    const FT_Face outlines = _face->outlines.get();
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(outlines, FT_SFNT_OS2));
+    if (os2 && os2->version >= 2 && os2->sxHeight > 0) return _face->ToEms(os2->sxHeight);
+    hb_codepoint_t x = 0;
+    if (!hb_font_get_nominal_glyph(_face->shaper.get(), U'x', &x)) return 0;
+    if (FT_Load_Glyph(outlines, x, FT_LOAD_NO_SCALE) != 0) return 0;
+    return _face->ToEms(static_cast<int>(outlines->glyph->metrics.horiBearingY));
+}
+
+FontKind Font::Kind() const
+{
+    const FT_Face outlines = _face->outlines.get();
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(outlines, FT_SFNT_OS2));
+    FontKind kind{.italic = (outlines->style_flags & FT_STYLE_FLAG_ITALIC) != 0,
+                  .weight = (outlines->style_flags & FT_STYLE_FLAG_BOLD) != 0 ? 700 : 400};
+    if (os2 && os2->usWeightClass > 0) kind.weight = os2->usWeightClass;
+    if (os2 && os2->panose[0] == PanoseLatinText && os2->panose[1] > 1)
+        kind.serif = os2->panose[1] < FirstSansSerifStyle;
+    else
+        kind.serif =
+            !outlines->family_name || std::string_view(outlines->family_name).find("Sans") == std::string_view::npos;
+    return kind;
+}
+
+bool Font::Has(char32_t character) const
+{
+    hb_codepoint_t glyph = 0;
+    hb_font_t* shaper = _face->shaper.get();
+    if (hb_font_get_nominal_glyph(shaper, character, &glyph)) return true;
+    return utf8proc_category(static_cast<utf8proc_int32_t>(character)) == UTF8PROC_CATEGORY_ZS &&
+           hb_font_get_nominal_glyph(shaper, U' ', &glyph);
+}
+
 std::vector<ShapedGlyph> Font::Shape(std::u32string_view characters) const
 {
+    std::vector<ShapedGlyph> glyphs;
+    Shape(characters, {.end = characters.size(), .script = HB_SCRIPT_LATIN}, 1, 0, glyphs);
+    return glyphs;
+}
+
+void Font::Shape(std::u32string_view text, const ShapingRun& run, float scale, std::uint8_t face,
+                 std::vector<ShapedGlyph>& glyphs) const
+{
     const Owned<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
-    hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(characters.data()),
-                        static_cast<int>(characters.size()), 0, -1);
-    hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
-    hb_buffer_set_script(buffer.get(), HB_SCRIPT_LATIN);
+    hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(text.data()),
+                        static_cast<int>(text.size()), static_cast<unsigned>(run.begin),
+                        static_cast<int>(run.end - run.begin));
+    hb_buffer_set_direction(buffer.get(), run.rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+    hb_buffer_set_script(buffer.get(), static_cast<hb_script_t>(run.script));
+    if (run.language) hb_buffer_set_language(buffer.get(), hb_language_from_string(run.language, -1));
     hb_shape(_face->shaper.get(), buffer.get(), nullptr, 0);
 
-    std::vector<ShapedGlyph> glyphs(hb_buffer_get_length(buffer.get()));
+    const std::size_t count = hb_buffer_get_length(buffer.get());
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), nullptr);
     const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
-    for (std::size_t i = 0; i < glyphs.size(); ++i) {
-        glyphs[i] = {.id = infos[i].codepoint,
-                     .character = static_cast<int>(infos[i].cluster),
-                     .advance = _face->ToEms(places[i].x_advance),
-                     .offset = {_face->ToEms(places[i].x_offset), _face->ToEms(places[i].y_offset)}};
+    for (std::size_t visual = 0; visual < count; ++visual) {
+        // HarfBuzz gives a right-to-left run from its end; a layout keeps its glyphs in reading order.
+        const std::size_t i = run.rightToLeft ? count - 1 - visual : visual;
+        glyphs.push_back({.id = infos[i].codepoint,
+                          .character = static_cast<int>(infos[i].cluster),
+                          .advance = _face->ToEms(places[i].x_advance) * scale,
+                          .offset = Vec2(_face->ToEms(places[i].x_offset), _face->ToEms(places[i].y_offset)) * scale,
+                          .face = face,
+                          .rightToLeft = run.rightToLeft});
     }
-    return glyphs;
 }
 
 float Font::Kerning(char32_t first, char32_t second) const

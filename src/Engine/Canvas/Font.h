@@ -9,12 +9,32 @@ namespace Quillmarsh::inline Engine {
 
 using FontPtr = std::shared_ptr<class Font>;
 
-/// One glyph of a run of text. Lengths are in ems, so a run serves at every size.
+/// One glyph of a run of text. Lengths are in ems of the text's own font, so a run serves at every size.
 struct ShapedGlyph {
     std::uint32_t id = 0;
     int character = 0;  ///< The index of the first character that it stands for.
     float advance = 0;
     Vec2 offset{0};
+    std::uint8_t face = 0;  ///< Of the faces that set its text; 0 is the text's own font.
+    bool rightToLeft = false;
+};
+
+/// What a face looks like, as far as choosing another to stand in for it goes.
+struct FontKind {
+    bool serif = true;
+    bool italic = false;
+    int weight = 400;  ///< 400 is regular, 700 bold.
+
+    friend auto operator<=>(const FontKind&, const FontKind&) = default;
+};
+
+/// Characters that one face sets in one script and direction.
+struct ShapingRun {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    std::uint32_t script = 0;  ///< A HarfBuzz script, which is the ISO 15924 tag, such as "Grek".
+    bool rightToLeft = false;
+    const char* language = nullptr;  ///< BCP 47, such as "ja"; none for the font's default.
 };
 
 /// How much of each pixel a glyph covers, the bottom row first.
@@ -31,6 +51,8 @@ public:
     static FontPtr Load(std::string_view name);
     /// A font that is part of the program.
     static const FontPtr& BuiltIn();
+    /// One of the system's fonts: the face at `index` of the file. Null when it cannot be read or scaled.
+    static FontPtr Installed(const Path& file, int index);
 
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -40,9 +62,20 @@ public:
     float Ascent() const;
     float Descent() const;
     float LineHeight() const;
+    /// In ems; 0 when the face does not say and has no "x".
+    float XHeight() const;
+    FontKind Kind() const;
+
+    /// Whether the face has a glyph of its own for the character. HarfBuzz sets a space that it lacks as the plain
+    /// space, so a face that has that has every space.
+    bool Has(char32_t character) const;
 
     /// Sets characters on one line from left to right, with kerning and ligatures.
     std::vector<ShapedGlyph> Shape(std::u32string_view characters) const;
+    /// Sets one run of `text`, which the rest of the text surrounds as context, and adds its glyphs to `glyphs` in
+    /// the order of their characters. Their lengths are multiplied by `scale`, and their `face` is `face`.
+    void Shape(std::u32string_view text, const ShapingRun& run, float scale, std::uint8_t face,
+               std::vector<ShapedGlyph>& glyphs) const;
     /// The ems by which the second character is moved when it follows the first.
     float Kerning(char32_t first, char32_t second) const;
     /// Unhinted, at `pixelsPerEm`, with the pen `shift` of a pixel to the right.
@@ -53,6 +86,7 @@ private:
 
     explicit Font(std::unique_ptr<Face> face);
     static FontPtr FromBytes(Bytes file);
+    static FontPtr Made(std::unique_ptr<Face> face);
 
     std::unique_ptr<Face> _face;
 };

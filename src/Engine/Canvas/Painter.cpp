@@ -109,10 +109,11 @@ void Painter::Haze(const Rect& area, float reach, Color color)
     _quads.insert(_quads.begin(), slices.begin(), slices.end());
 }
 
-void Painter::Draw(std::uint32_t glyph, Vec2 pen, const Lettering& lettering)
+void Painter::Draw(std::uint32_t glyph, const TextFace& face, Vec2 pen, const Lettering& lettering)
 {
-    const float density = std::min(_pixelsPerUnit, MostPixelsPerEm / lettering.size);
-    Atlas::GlyphKey key{lettering.font, glyph, lettering.size * density, 0, RoundToEven(lettering.blur * density)};
+    const float size = lettering.size * face.scale;
+    const float density = std::min(_pixelsPerUnit, MostPixelsPerEm / size);
+    Atlas::GlyphKey key{face.font, glyph, size * density, 0, RoundToEven(lettering.blur * density)};
     if (_snap && lettering.scale == 1 && key.blur == 0) {
         // Texels fall on pixels; what the pen's place lacks of a whole pixel is made into the glyph.
         const int steps = key.pixelsPerEm <= MostShiftedPixelsPerEm ? Atlas::ShiftSteps : 1;

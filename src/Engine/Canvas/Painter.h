@@ -1,14 +1,13 @@
 #pragma once
 
 #include "Engine/Canvas/Canvas.h"
-#include "Engine/Canvas/Font.h"
 #include "Engine/Canvas/Picture.h"
+#include "Engine/Canvas/ShapedText.h"
 
 namespace Quillmarsh::inline Engine {
 
 /// How the glyphs of one text are to be painted.
 struct Lettering {
-    FontPtr font;
     float size = 0;   ///< Units to the em.
     float scale = 1;  ///< Stretches the glyphs of that size, so that a pulsing text makes no new ones.
     Color color;
@@ -31,7 +30,7 @@ public:
     // For a graphic's `Paint`.
     void Fill(const Rect& area, Color color);
     void Draw(const SpritePtr& sprite, const UiFrame& frame, Color color);
-    void Draw(std::uint32_t glyph, Vec2 pen, const Lettering& lettering);
+    void Draw(std::uint32_t glyph, const TextFace& face, Vec2 pen, const Lettering& lettering);
     /// Under all else: deepest along the middle of `area`, and gone at `reach` beyond it.
     void Haze(const Rect& area, float reach, Color color);
 

@@ -36,8 +36,7 @@ void Text::PaintLetters(Painter& painter, const UiFrame& frame, Color ink, const
 {
     const Vec2 room = frame.LocalSize();
     const TextLayout& layout = LayoutFor(room);
-    const Lettering lettering{.font = layout.font,
-                              .size = layout.size,
+    const Lettering lettering{.size = layout.size,
                               .scale = frame.scale,
                               .color = ink,
                               .blur = shadow ? shadow->blur : 0,
@@ -50,7 +49,8 @@ void Text::PaintLetters(Painter& painter, const UiFrame& frame, Color ink, const
     for (const TextLayout::Line& line : layout.lines) {
         Vec2 pen = offset + Vec2((room.x - line.width - kerning) * alignment.x, baseLine);
         for (const ShapedGlyph& glyph : std::span(layout.glyphs).subspan(line.begin, line.end - line.begin)) {
-            painter.Draw(glyph.id, frame.rect.Min() + (pen + glyph.offset * layout.size) * frame.scale, lettering);
+            painter.Draw(glyph.id, layout.faces[glyph.face],
+                         frame.rect.Min() + (pen + glyph.offset * layout.size) * frame.scale, lettering);
             pen.x += glyph.advance * layout.size;
         }
         baseLine -= layout.lineStep;

@@ -1,5 +1,6 @@
 #include "Engine/Canvas/TextLayout.h"
 
+#include "Engine/Canvas/LineBreaks.h"
 #include "Engine/Core/Utf8.h"
 
 namespace Quillmarsh::inline Engine {
@@ -21,7 +22,11 @@ std::u32string Printable(std::string_view text)
 class LineBreaker {
 public:
     LineBreaker(TextLayout& layout, std::u32string_view characters, const TextStyle& style, Vec2 room)
-        : _layout(layout), _characters(characters), _style(style), _room(room)
+        : _layout(layout),
+          _characters(characters),
+          _style(style),
+          _room(room),
+          _breaks(style.wrap ? LineBreaks(characters) : std::vector<bool>(characters.size()))
     {}
 
     /// Whether the text fits the room at this size with every word whole.
@@ -40,28 +45,42 @@ public:
 private:
     char32_t CharacterOf(std::size_t glyph) const { return _characters[_layout.glyphs[glyph].character]; }
 
+    /// The first glyph after the cluster, the glyphs of one character or ligature, that `glyph` begins.
+    std::size_t ClusterEnd(std::size_t glyph) const
+    {
+        const std::vector<ShapedGlyph>& glyphs = _layout.glyphs;
+        std::size_t end = glyph + 1;
+        while (end < glyphs.size() && glyphs[end].character == glyphs[glyph].character)
+            ++end;
+        return end;
+    }
+
     /// Adds the longest line from `begin` on that fits. Returns where the next begins, which after the last is
     /// past the end.
     std::size_t TakeLine(std::size_t begin)
     {
         const float limit = _style.wrap ? _room.x : Unlimited;
         TextLayout::Line line{begin, begin};
-        TextLayout::Line wholeWords = line;
-        std::size_t wordBegin = begin;
-        for (; line.end < _layout.glyphs.size() && CharacterOf(line.end) != U'\n'; ++line.end) {
-            const float width = line.width + _layout.glyphs[line.end].advance * _layout.size;
-            if (CharacterOf(line.end) == U' ') {
-                if (line.end > wordBegin) wholeWords = line;
-                wordBegin = line.end + 1;
-            } else if (width > limit && line.end > begin) {
-                const bool oneWord = wholeWords.end == begin;
-                _brokeWord = _brokeWord || oneWord;
-                _layout.lines.push_back(oneWord ? line : wholeWords);
-                return oneWord ? line.end : wordBegin;
+        TextLayout::Line unspaced = line;  ///< Without the spaces at its end.
+        std::optional<std::pair<TextLayout::Line, std::size_t>> lastBreak;
+        while (line.end < _layout.glyphs.size() && CharacterOf(line.end) != U'\n') {
+            const std::size_t cluster = line.end;
+            const std::size_t clusterEnd = ClusterEnd(cluster);
+            if (cluster > begin && _breaks[_layout.glyphs[cluster].character]) lastBreak = {unspaced, cluster};
+
+            float width = line.width;
+            for (std::size_t glyph = cluster; glyph < clusterEnd; ++glyph)
+                width += _layout.glyphs[glyph].advance * _layout.size;
+            const bool space = CharacterOf(cluster) == U' ';
+            if (!space && width > limit && cluster > begin) {
+                _brokeWord = _brokeWord || !lastBreak;
+                _layout.lines.push_back(lastBreak ? lastBreak->first : line);
+                return lastBreak ? lastBreak->second : cluster;
             }
-            line.width = width;
+            line = {begin, clusterEnd, width};
+            if (!space) unspaced = line;
         }
-        _layout.lines.push_back(line.width > limit && wordBegin == line.end ? wholeWords : line);
+        _layout.lines.push_back(line.width > limit ? unspaced : line);
         return line.end + 1;
     }
 
@@ -69,6 +88,7 @@ private:
     std::u32string_view _characters;
     const TextStyle& _style;
     Vec2 _room;
+    std::vector<bool> _breaks;  ///< Before each character.
     bool _brokeWord = false;
 };
 
@@ -79,7 +99,8 @@ TextLayout TextLayout::Of(std::string_view text, const TextStyle& style, Vec2 ro
     const std::u32string characters = Printable(text);
     TextLayout layout{.font = style.font ? style.font : Font::BuiltIn()};
     layout.characters = static_cast<int>(characters.size());
-    layout.glyphs = layout.font->Shape(characters);
+    ShapedText shaped = ShapedText::Of(characters, layout.font);
+    layout.glyphs = std::move(shaped.glyphs);
 
     LineBreaker breaker(layout, characters, style, room);
     const BestFit sizes = style.bestFit.value_or(BestFit{style.size, style.size});
@@ -88,6 +109,13 @@ TextLayout TextLayout::Of(std::string_view text, const TextStyle& style, Vec2 ro
         --size;
     while (style.truncate && layout.lines.size() > 1 && layout.Height() > room.y)
         layout.lines.pop_back();
+
+    shaped.glyphs = std::move(layout.glyphs);
+    for (const Line& line : layout.lines)
+        shaped.ToDrawingOrder(characters, line.begin, line.end);
+    layout.glyphs = std::move(shaped.glyphs);
+    layout.faces = std::move(shaped.faces);
+    layout.missing = shaped.missing;
     return layout;
 }
 
@@ -103,22 +131,31 @@ Vec2 TextLayout::Extent() const
 
 float TextLayout::OffsetOf(int character) const
 {
+    // A ligature's width is shared out among its characters, which read the way its glyph's run does. The gap after
+    // the last character is the end of the line.
+    std::vector<int> clusters(glyphs.size());
+    std::ranges::transform(glyphs, clusters.begin(), &ShapedGlyph::character);
+    std::ranges::sort(clusters);
     float ems = 0;
-    for (std::size_t i = 0; i < glyphs.size(); ++i) {
-        // A ligature's width is shared out among its characters.
-        const int first = glyphs[i].character;
-        const int next = i + 1 < glyphs.size() ? glyphs[i + 1].character : characters;
-        ems += glyphs[i].advance * InverseLerp(first, std::max(next, first + 1), character);
+    for (const ShapedGlyph& glyph : glyphs) {
+        const auto after = std::ranges::upper_bound(clusters, glyph.character);
+        const int first = glyph.character;
+        const int next = after == clusters.end() ? characters : *after;
+        if (character >= first && character < next) {
+            const float share = InverseLerp(first, std::max(next, first + 1), character);
+            return (ems + glyph.advance * (glyph.rightToLeft ? 1 - share : share)) * size;
+        }
+        ems += glyph.advance;
     }
     return ems * size;
 }
 
 int TextLayout::CharacterAt(float offset) const
 {
-    int place = 0;
-    while (place < characters && offset > (OffsetOf(place) + OffsetOf(place + 1)) / 2)
-        ++place;
-    return place;
+    int nearest = 0;
+    for (int place = 1; place <= characters; ++place)
+        if (std::abs(OffsetOf(place) - offset) < std::abs(OffsetOf(nearest) - offset)) nearest = place;
+    return nearest;
 }
 
 }  // namespace Quillmarsh::inline Engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Canvas/Font.h"
+#include "Engine/Canvas/ShapedText.h"
 
 #include <optional>
 
@@ -27,6 +27,9 @@ struct TextStyle {
 };
 
 /// A text broken into lines for a rectangle. Lengths are in the rectangle's units.
+///
+/// The characters that its font lacks are set in installed faces that have them (`ShapedText`), and a line breaks
+/// where the rules of its script allow, at spaces or, in a language written without them, between characters.
 struct TextLayout {
     /// More than any rect can show; the rest of a longer text is left out.
     static constexpr std::size_t MaxCharacters = 2000;
@@ -37,18 +40,21 @@ struct TextLayout {
         float width = 0;  ///< Without the spaces at which it was broken.
     };
 
-    FontPtr font;
-    float size = 0;  ///< As best fit has chosen it.
+    FontPtr font;                 ///< Whose lines and base line the whole text keeps.
+    std::vector<TextFace> faces;  ///< That the glyphs name, `font` first.
+    float size = 0;               ///< As best fit has chosen it.
     float lineStep = 0;
     int characters = 0;
-    std::vector<ShapedGlyph> glyphs;
-    std::vector<Line> lines;  ///< At least one.
+    int missing = 0;                  ///< Characters that no face has, drawn as the missing glyph.
+    std::vector<ShapedGlyph> glyphs;  ///< Line by line, each in the order in which it is drawn from the left.
+    std::vector<Line> lines;          ///< At least one.
 
     static TextLayout Of(std::string_view text, const TextStyle& style, Vec2 room);
 
     float Height() const;
     Vec2 Extent() const;
-    /// For a text of one line: how far from its start the gap before a character lies.
+    /// For a text of one line: how far from its start the gap before a character lies. Where the direction changes,
+    /// that is the edge of the character that it reads first.
     float OffsetOf(int character) const;
     /// For a text of one line: the gap that is nearest to an offset, 0 to `characters`.
     int CharacterAt(float offset) const;

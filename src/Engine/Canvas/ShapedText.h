@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Engine/Canvas/Font.h"
+
+namespace Quillmarsh::inline Engine {
+
+/// A face that sets some of a text's characters, and the scale at which its glyphs stand beside the text's own.
+struct TextFace {
+    FontPtr font;
+    float scale = 1;
+};
+
+/// A text set in its own font and, for the characters that this lacks, in installed faces that have them.
+///
+/// The characters are split into runs by face, script and direction, and each run is shaped with its own script,
+/// direction and language. Spaces and punctuation stay in the face of the letters before them. A line reads from
+/// left to right, and the runs inside it that read from right to left, Arabic or Hebrew, are ordered by the
+/// bidirectional algorithm. A glyph from another face sits on the same base line, scaled to the same x-height, or for
+/// Chinese, Japanese and Korean to the same em.
+struct ShapedText {
+    std::vector<TextFace> faces;      ///< The text's own font first.
+    std::vector<ShapedGlyph> glyphs;  ///< In the order of their characters.
+    /// The bidirectional embedding level of each character, odd for those read from right to left; empty when
+    /// every character reads from left to right.
+    std::vector<std::int8_t> levels;
+    int missing = 0;  ///< Characters that no face has, drawn as the text's own font's missing glyph.
+
+    static ShapedText Of(std::u32string_view characters, const FontPtr& font);
+
+    /// Puts the glyphs from `begin` to `end`, which make one line, in the order in which they are drawn from the left.
+    void ToDrawingOrder(std::u32string_view characters, std::size_t begin, std::size_t end);
+};
+
+}  // namespace Quillmarsh::inline Engine
