@@ -70,7 +70,8 @@ Atlas::Glyph Atlas::Find(const GlyphKey& key)
     const auto [entry, added] = _glyphs.try_emplace(key);
     if (!added) return entry->second;
 
-    const GlyphBitmap bitmap = key.font->Rasterize(key.id, key.pixelsPerEm, static_cast<float>(key.shift) / ShiftSteps);
+    const GlyphBitmap bitmap =
+        key.font->Rasterize(key.id, key.pixelsPerEm, static_cast<float>(key.shift) / ShiftSteps, key.embolden);
     if (bitmap.coverage.empty()) return {};
     const int margin = key.blur + 1;
     Coverage coverage(bitmap, margin);

@@ -22,7 +22,8 @@ public:
         std::uint32_t id = 0;
         float pixelsPerEm = 0;
         int shift = 0;
-        int blur = 0;  ///< Pixels.
+        int blur = 0;        ///< Pixels.
+        float embolden = 0;  ///< Ems.
 
         friend auto operator<=>(const GlyphKey&, const GlyphKey&) = default;
     };

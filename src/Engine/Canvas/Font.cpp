@@ -5,6 +5,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 #include FT_TRUETYPE_TABLES_H
 #include <hb-ot.h>
 #include <hb.h>
@@ -199,14 +200,20 @@ float Font::Kerning(char32_t first, char32_t second) const
     return pair[0].advance + pair[1].offset.x - unkerned;
 }
 
-GlyphBitmap Font::Rasterize(std::uint32_t glyph, float pixelsPerEm, float shift) const
+GlyphBitmap Font::Rasterize(std::uint32_t glyph, float pixelsPerEm, float shift, float embolden) const
 {
     FT_Face outlines = _face->outlines.get();
     FT_Vector pen{RoundToEven(shift * Subpixels), 0};
     FT_Set_Transform(outlines, nullptr, &pen);
     FT_Size_RequestRec size{FT_SIZE_REQUEST_TYPE_NOMINAL, 0, std::max(RoundToEven(pixelsPerEm * Subpixels), Subpixels)};
     if (FT_Request_Size(outlines, &size) != 0) return {};
-    if (FT_Load_Glyph(outlines, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+    if (FT_Load_Glyph(outlines, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+    FT_GlyphSlot slot = outlines->glyph;
+    if (embolden != 0 && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+        const FT_Pos strength = RoundToEven(embolden * pixelsPerEm * Subpixels);
+        FT_Outline_EmboldenXY(&slot->outline, strength, strength);
+    }
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return {};
 
     const FT_Bitmap& drawn = outlines->glyph->bitmap;
     GlyphBitmap bitmap{.size = {drawn.width, drawn.rows}};

@@ -78,8 +78,9 @@ public:
                std::vector<ShapedGlyph>& glyphs) const;
     /// The ems by which the second character is moved when it follows the first.
     float Kerning(char32_t first, char32_t second) const;
-    /// Unhinted, at `pixelsPerEm`, with the pen `shift` of a pixel to the right.
-    GlyphBitmap Rasterize(std::uint32_t glyph, float pixelsPerEm, float shift) const;
+    /// Unhinted, at `pixelsPerEm`, with the pen `shift` of a pixel to the right, and the strokes `embolden` ems
+    /// thicker, or thinner below 0.
+    GlyphBitmap Rasterize(std::uint32_t glyph, float pixelsPerEm, float shift, float embolden = 0) const;
 
 private:
     struct Face;

@@ -34,16 +34,25 @@ struct Candidate {
     int likeness = 0;  ///< 0 for a face that is of the kind.
 };
 
-/// How well a family's name says that it is of the kind: "Noto Serif Hebrew" best for a serif, "Noto Naskh Arabic"
-/// next, and "DejaVu Sans" last.
+/// The words by which the names of families say that their letters have serifs, or have none, in scripts whose
+/// styles have names of their own: Naskh and Kufi for Arabic, Mincho and Gothic for Japanese, Song and Hei for Chinese.
+constexpr std::string_view SerifWords[] = {"Serif", "Naskh", "Mincho", "Song", "Ming", "Myeongjo", "Batang"};
+constexpr std::string_view SansWords[] = {"Sans", "Kufi", "Gothic", "Hei", "Dotum", "Gulim"};
+
+/// How well a family's name says that it is of the kind: for a serif, "Noto Serif Hebrew" is 0, "Symbola" 1 and
+/// "DejaVu Sans" 2.
 int Likeness(const FcPattern& font, const FontKind& kind)
 {
     FcChar8* family = nullptr;
     if (FcPatternGetString(&font, FC_FAMILY, 0, &family) != FcResultMatch) return 1;
     const std::string_view name(reinterpret_cast<const char*>(family));
-    const auto says = [&](std::string_view word) { return name.find(word) != std::string_view::npos; };
-    if (says(kind.serif ? "Serif" : "Sans")) return 0;
-    return says(kind.serif ? "Sans" : "Serif") ? 2 : 1;
+    const auto saysAny = [&](std::span<const std::string_view> words) {
+        return std::ranges::any_of(words, [&](std::string_view word) { return name.find(word) != name.npos; });
+    };
+    const std::span<const std::string_view> serif = SerifWords;
+    const std::span<const std::string_view> sans = SansWords;
+    if (saysAny(kind.serif ? serif : sans)) return 0;
+    return saysAny(kind.serif ? sans : serif) ? 2 : 1;
 }
 
 /// A face that can draw the character: one with outlines, and not one in colour, which the canvas cannot tint.

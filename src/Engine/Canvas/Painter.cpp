@@ -113,7 +113,7 @@ void Painter::Draw(std::uint32_t glyph, const TextFace& face, Vec2 pen, const Le
 {
     const float size = lettering.size * face.scale;
     const float density = std::min(_pixelsPerUnit, MostPixelsPerEm / size);
-    Atlas::GlyphKey key{face.font, glyph, size * density, 0, RoundToEven(lettering.blur * density)};
+    Atlas::GlyphKey key{face.font, glyph, size * density, 0, RoundToEven(lettering.blur * density), face.embolden};
     if (_snap && lettering.scale == 1 && key.blur == 0) {
         // Texels fall on pixels; what the pen's place lacks of a whole pixel is made into the glyph.
         const int steps = key.pixelsPerEm <= MostShiftedPixelsPerEm ? Atlas::ShiftSteps : 1;

@@ -15,6 +15,10 @@ namespace {
 /// letters readable beside the text's.
 constexpr float SmallestScale = 0.6f;
 constexpr float LargestScale = 1.6f;
+/// From a regular stem of about 0.08 em to a bold one of about 0.13: the ems of stroke for each step of weight, and
+/// the most by which a face is made bolder or lighter.
+constexpr float StrokePerWeight = 0.00015f;
+constexpr float MostEmbolden = 0.03f;
 constexpr std::size_t MostFaces = 255;
 
 hb_script_t ScriptOf(char32_t character)
@@ -105,7 +109,7 @@ class FaceChooser {
 public:
     FaceChooser(ShapedText& text, const FontPtr& font) : _text(text), _kind(font->Kind()), _xHeight(font->XHeight())
     {
-        _text.faces.push_back({font, 1});
+        _text.faces.push_back({font});
     }
 
     /// `current` is the face of the character before.
@@ -117,7 +121,9 @@ public:
         if (has(0)) return 0;
         if (current != 0 && has(current)) return current;
         if (const FontPtr fallback = FontFallback::For(_kind, character, script, language))
-            if (const std::optional<std::uint8_t> face = FaceOf(fallback, ScaleOf(*fallback, script))) return *face;
+            if (const std::optional<std::uint8_t> face =
+                    FaceOf({fallback, ScaleOf(*fallback, script), EmboldenOf(*fallback)}))
+                return *face;
         ++_text.missing;
         return 0;
     }
@@ -130,13 +136,21 @@ private:
         return Clamp(_xHeight / xHeight, SmallestScale, LargestScale);
     }
 
-    std::optional<std::uint8_t> FaceOf(const FontPtr& font, float scale)
+    /// A system's face is rarely of the very weight of the game's, which is often light.
+    float EmboldenOf(const Font& fallback) const
     {
-        const auto found = std::ranges::find_if(
-            _text.faces, [&](const TextFace& face) { return face.font == font && face.scale == scale; });
+        return Clamp(static_cast<float>(_kind.weight - fallback.Kind().weight) * StrokePerWeight, -MostEmbolden,
+                     MostEmbolden);
+    }
+
+    std::optional<std::uint8_t> FaceOf(const TextFace& wanted)
+    {
+        const auto found = std::ranges::find_if(_text.faces, [&](const TextFace& face) {
+            return face.font == wanted.font && face.scale == wanted.scale && face.embolden == wanted.embolden;
+        });
         const auto index = static_cast<std::size_t>(found - _text.faces.begin());
         if (index == MostFaces) return std::nullopt;
-        if (found == _text.faces.end()) _text.faces.push_back({font, scale});
+        if (found == _text.faces.end()) _text.faces.push_back(wanted);
         return static_cast<std::uint8_t>(index);
     }
 

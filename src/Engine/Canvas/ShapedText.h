@@ -4,10 +4,11 @@
 
 namespace Quillmarsh::inline Engine {
 
-/// A face that sets some of a text's characters, and the scale at which its glyphs stand beside the text's own.
+/// A face that sets some of a text's characters, and how its glyphs are changed to stand beside the text's own.
 struct TextFace {
     FontPtr font;
     float scale = 1;
+    float embolden = 0;  ///< Ems by which its strokes are thickened, or below 0 thinned, to the text's weight.
 };
 
 /// A text set in its own font and, for the characters that this lacks, in installed faces that have them.

@@ -3,6 +3,7 @@
 #include "Demo/Sand/DrapedGrid.h"
 #include "Demo/Sand/SandWriting.h"
 #include "Demo/Sand/ShoreFootprints.h"
+#include "Engine/Canvas/Text.h"
 #include "LookDev/Look/LookDevProfileApplier.h"
 #include "Support/ShoreTest.h"
 
@@ -96,6 +97,20 @@ TEST_F(SharedSand, ANoteIsShownOnceAndReleasedWhenLeftFarBehind)
     walker->Place({}, 0, 0);
     Hear({note});
     EXPECT_TRUE(Scene::Find("Note n"));
+}
+
+TEST_F(SharedSand, ANoteInJapaneseIsWrittenWithEveryLetterAndWrapsBetweenThem)
+{
+    Connect();
+    Hear({{.id = "j", .text = "岩のそばで会おう、潮が引いたら貝を探そう"}});
+    ASSERT_EQ(writing->Showing(), 1);
+    const auto roots = Scene::Roots();
+    const auto rig = std::ranges::find(roots, "Sand Writing (mask rig)", &SceneObject::name);
+    ASSERT_NE(rig, roots.end());
+    const TextLayout& words = (*rig)->GetInChildren<Text>()->Layout();
+    EXPECT_EQ(words.missing, 0);
+    EXPECT_GE(words.lines.size(), 2u);
+    EXPECT_GT(words.size, 50) << "broken between characters, not squeezed to the smallest size";
 }
 
 TEST_F(SharedSand, ANoteThatArrivesFarAwayIsNotDrawnButIsReportedOnceItsWaveHasCome)
