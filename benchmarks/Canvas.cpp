@@ -4,6 +4,7 @@
 #include "Allocations.h"
 #include "Engine/Canvas/Painter.h"
 #include "Engine/Canvas/TextLayout.h"
+#include "Engine/Core/PerRun.h"
 #include "GameDriver.h"
 
 #include <benchmark/benchmark.h>
@@ -43,6 +44,24 @@ void FitAnEndlessNote(benchmark::State& state)
 }
 
 BENCHMARK(FitAnEndlessNote)->Unit(benchmark::kMicrosecond);
+
+/// What the first frame that shows a script which the game's fonts lack pays on the main thread: setting fontconfig up,
+/// unless another script has already done so, asking it for the face, loading that and setting the text.
+void SetANewScript(benchmark::State& state, std::string_view text, bool fontconfigUp)
+{
+    const TextStyle style{.font = Font::BuiltIn(), .size = 30};
+    for ([[maybe_unused]] auto _ : state) {
+        state.PauseTiming();
+        ForgetRunState();
+        if (fontconfigUp) TextLayout::Of("שלום", style, {1000, 100});
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(TextLayout::Of(text, style, {1000, 100}));
+    }
+}
+
+BENCHMARK_CAPTURE(SetANewScript, GreekFirst, "Γιάννης", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SetANewScript, JapaneseAfterHebrew, "岩のそばで会おう", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SetANewScript, ArabicAfterHebrew, "نلتقي عند الصخور", true)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Quillmarsh

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""The views that need the shared beach: a note in the sand, and the friends overlay. From the project's root:
+"""The views that need the shared beach: notes in the sand, and the friends overlay. From the project's root:
 
     tools/drive/shared_views.py [DATA_DIR]
 
@@ -27,11 +27,16 @@ FRIEND = "ABC-123"
 MORE_FRIENDS = ["DEF-456", "GHI-789", "JKL-012", "MNO-345", "PQR-678", "STU-901", "VWX-234"]
 SIZES = [(1600, 740), (1280, 720), (2340, 1080), (520, 900), (320, 200)]
 
-# Each: the clock, the weather, and how the walker stands (S, UP, YAW, PITCH) to look at the note.
+# Each: the clock, the weather, how the walker stands (S, UP, YAW, PITCH) to look at the note, and the note.
 NOTE_VIEWS = {
-    "note-morning": (1767226500, "Clear", (500, 5, 20, 34)),
-    "note-evening": (1767227400, "Golden", (500, 5, 110, 34)),
+    "note-morning": (1767226500, "Clear", (500, 5, 20, 34), "Meet me by the rocks"),
+    "note-evening": (1767227400, "Golden", (500, 5, 110, 34), "Meet me by the rocks"),
+    "note-greek": (1767226500, "Clear", (560, 5, 20, 34), "Τα λέμε στα βράχια"),
+    "note-japanese": (1767226500, "Clear", (620, 5, 20, 34), "岩のそばで会おう、潮が引いたら貝を探そう"),
+    "note-arabic": (1767226500, "Clear", (680, 5, 20, 34), "نلتقي عند الصخور"),
 }
+# Friends whom the player has named in other scripts, beside their codes.
+NAMED_FRIENDS = {FRIEND: "Γιάννης", MORE_FRIENDS[0]: "أحمد", MORE_FRIENDS[1]: "さくら"}
 
 
 class Talker:
@@ -107,16 +112,23 @@ def main():
     try:
         join(server, game, data)
 
-        for name, (clock, weather, (s, up, yaw, pitch)) in NOTE_VIEWS.items():
+        for name, (clock, weather, (s, up, yaw, pitch), text) in NOTE_VIEWS.items():
             for line in [f"weather {weather}", f"clock {clock}", f"stand {s} {up} {yaw} {pitch}", "wait 1"]:
                 drive(game, line)
-            write_note(server, game, name, "Meet me by the rocks")
+            write_note(server, game, name, text)
             drive(game, "live 1.5")
             drive(game, f"shot {VIEWS / name}.png")
 
         for line in ["press Collection", "live 1", "press Friends", "live 1", "press AddCode", f"type {FRIEND}",
                      "press Add", "live 1.5", f"shot {VIEWS}/friends.png"]:
             drive(game, line)
+        server.ask(json.dumps(["send", json.dumps({"type": "friends", "codes": [FRIEND, *MORE_FRIENDS]}), []]))
+        drive(game, "live 1")
+        for code, friend in NAMED_FRIENDS.items():
+            for line in [f"press Friend {code}/Name", f"type {friend}", "press AddCode", "live 0.5"]:
+                drive(game, line)
+        drive(game, f"shot {VIEWS}/friends-named.png")
+        print(json.dumps(drive(game, "state")["missingGlyphs"]), "letters of the friends overlay are missing")
     finally:
         game.close()
     try:
