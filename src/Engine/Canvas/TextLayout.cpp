@@ -22,11 +22,7 @@ std::u32string Printable(std::string_view text)
 class LineBreaker {
 public:
     LineBreaker(TextLayout& layout, std::u32string_view characters, const TextStyle& style, Vec2 room)
-        : _layout(layout),
-          _characters(characters),
-          _style(style),
-          _room(room),
-          _breaks(style.wrap ? LineBreaks(characters) : std::vector<bool>(characters.size()))
+        : _layout(layout), _style(style), _room(room), _marks(Marks(layout.glyphs, characters, style.wrap))
     {}
 
     /// Whether the text fits the room at this size with every word whole.
@@ -43,52 +39,69 @@ public:
     }
 
 private:
-    char32_t CharacterOf(std::size_t glyph) const { return _characters[_layout.glyphs[glyph].character]; }
+    /// What a glyph's place means for breaking a line there.
+    enum Mark : std::uint8_t {
+        StartsCluster = 1,  ///< The first glyph of a character, or of a ligature of several.
+        MayBreak = 2,       ///< A line may begin with it.
+        Space = 4,
+        LineFeed = 8,
+    };
 
-    /// The first glyph after the cluster, the glyphs of one character or ligature, that `glyph` begins.
-    std::size_t ClusterEnd(std::size_t glyph) const
+    static std::vector<std::uint8_t> Marks(std::span<const ShapedGlyph> glyphs, std::u32string_view characters,
+                                           bool wrap)
     {
-        const std::vector<ShapedGlyph>& glyphs = _layout.glyphs;
-        std::size_t end = glyph + 1;
-        while (end < glyphs.size() && glyphs[end].character == glyphs[glyph].character)
-            ++end;
-        return end;
+        const std::vector<bool> breaks = wrap ? LineBreaks(characters) : std::vector<bool>();
+        std::vector<std::uint8_t> marks(glyphs.size());
+        for (std::size_t i = 0; i < glyphs.size(); ++i) {
+            const auto character = static_cast<std::size_t>(glyphs[i].character);
+            const bool starts = i == 0 || glyphs[i - 1].character != glyphs[i].character;
+            marks[i] = static_cast<std::uint8_t>(
+                (starts ? StartsCluster : 0) | (starts && wrap && breaks[character] ? MayBreak : 0) |
+                (characters[character] == U' ' ? Space : 0) | (characters[character] == U'\n' ? LineFeed : 0));
+        }
+        return marks;
     }
 
-    /// Adds the longest line from `begin` on that fits. Returns where the next begins, which after the last is
-    /// past the end.
+    /// Adds the longest line from `begin` on that fits, and breaks it only between clusters. Returns where the next
+    /// begins, which after the last is past the end.
     std::size_t TakeLine(std::size_t begin)
     {
         const float limit = _style.wrap ? _room.x : Unlimited;
+        const std::vector<ShapedGlyph>& glyphs = _layout.glyphs;
         TextLayout::Line line{begin, begin};
-        TextLayout::Line unspaced = line;  ///< Without the spaces at its end.
-        std::optional<std::pair<TextLayout::Line, std::size_t>> lastBreak;
-        while (line.end < _layout.glyphs.size() && CharacterOf(line.end) != U'\n') {
-            const std::size_t cluster = line.end;
-            const std::size_t clusterEnd = ClusterEnd(cluster);
-            if (cluster > begin && _breaks[_layout.glyphs[cluster].character]) lastBreak = {unspaced, cluster};
-
-            float width = line.width;
-            for (std::size_t glyph = cluster; glyph < clusterEnd; ++glyph)
-                width += _layout.glyphs[glyph].advance * _layout.size;
-            const bool space = CharacterOf(cluster) == U' ';
-            if (!space && width > limit && cluster > begin) {
-                _brokeWord = _brokeWord || !lastBreak;
-                _layout.lines.push_back(lastBreak ? lastBreak->first : line);
-                return lastBreak ? lastBreak->second : cluster;
+        TextLayout::Line unspaced = line;     ///< Without the spaces at its end.
+        TextLayout::Line beforeBreak = line;  ///< Up to the last place where a line may break, without spaces.
+        std::size_t lastBreak = begin;
+        std::size_t cluster = begin;  ///< Where the cluster that the glyph is part of begins.
+        float clusterX = 0;
+        for (; line.end < glyphs.size() && !(_marks[line.end] & LineFeed); ++line.end) {
+            const std::uint8_t mark = _marks[line.end];
+            if (mark & StartsCluster) {
+                cluster = line.end;
+                clusterX = line.width;
+                if ((mark & MayBreak) && cluster > begin) {
+                    beforeBreak = unspaced;
+                    lastBreak = cluster;
+                }
             }
-            line = {begin, clusterEnd, width};
-            if (!space) unspaced = line;
+            const float width = line.width + glyphs[line.end].advance * _layout.size;
+            if (!(mark & Space) && width > limit && cluster > begin) {
+                const bool atBreak = lastBreak > begin;
+                _brokeWord = _brokeWord || !atBreak;
+                _layout.lines.push_back(atBreak ? beforeBreak : TextLayout::Line{begin, cluster, clusterX});
+                return atBreak ? lastBreak : cluster;
+            }
+            line.width = width;
+            if (!(mark & Space)) unspaced = {begin, line.end + 1, width};
         }
         _layout.lines.push_back(line.width > limit ? unspaced : line);
         return line.end + 1;
     }
 
     TextLayout& _layout;
-    std::u32string_view _characters;
     const TextStyle& _style;
     Vec2 _room;
-    std::vector<bool> _breaks;  ///< Before each character.
+    std::vector<std::uint8_t> _marks;  ///< For each glyph.
     bool _brokeWord = false;
 };
 
