@@ -36,7 +36,7 @@ NOTE_VIEWS = {
     "note-arabic": (1767226500, "Clear", (680, 5, 20, 34), "نلتقي عند الصخور"),
 }
 # Friends whom the player has named in other scripts, beside their codes.
-NAMED_FRIENDS = {FRIEND: "Γιάννης", MORE_FRIENDS[0]: "أحمد", MORE_FRIENDS[1]: "さくら"}
+NAMED_FRIENDS = dict(zip([FRIEND, *MORE_FRIENDS], ["Γιάννης", "أحمد", "さくら", "สมชาย", "प्रिया", "Sam 🐚"]))
 
 
 class Talker:

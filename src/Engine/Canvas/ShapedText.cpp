@@ -122,18 +122,24 @@ public:
         if (current != 0 && has(current)) return current;
         if (const FontPtr fallback = FontFallback::For(_kind, character, script, language))
             if (const std::optional<std::uint8_t> face =
-                    FaceOf({fallback, ScaleOf(*fallback, script), EmboldenOf(*fallback)}))
+                    FaceOf({fallback, ScaleOf(*fallback, character, script), EmboldenOf(*fallback)}))
                 return *face;
         ++_text.missing;
         return 0;
     }
 
 private:
-    float ScaleOf(const Font& fallback, hb_script_t script) const
+    /// A letter of a script with capitals stands on the x-height. One of a script without, such as Hebrew or
+    /// Devanagari, is made to stand beside the Latin of its own family, so it takes the scale of the system's Latin
+    /// face of the kind: a face's own x-height would be the height of a headline or of nothing.
+    float ScaleOf(const Font& fallback, char32_t character, hb_script_t script) const
     {
-        const float xHeight = fallback.XHeight();
-        if (FillsTheEm(script) || _xHeight <= 0 || xHeight <= 0) return 1;
-        return Clamp(_xHeight / xHeight, SmallestScale, LargestScale);
+        if (FillsTheEm(script) || _xHeight <= 0) return 1;
+        const auto point = static_cast<utf8proc_int32_t>(character);
+        const bool cased = utf8proc_toupper(point) != point || utf8proc_tolower(point) != point;
+        const FontPtr latin = cased ? nullptr : FontFallback::For(_kind, U'x', HB_SCRIPT_LATIN, nullptr);
+        const float xHeight = (latin ? *latin : fallback).XHeight();
+        return xHeight > 0 ? Clamp(_xHeight / xHeight, SmallestScale, LargestScale) : 1;
     }
 
     /// A system's face is rarely of the very weight of the game's, which is often light.

@@ -16,8 +16,8 @@ struct TextFace {
 /// The characters are split into runs by face, script and direction, and each run is shaped with its own script,
 /// direction and language. Spaces and punctuation stay in the face of the letters before them. A line reads from
 /// left to right, and the runs inside it that read from right to left, Arabic or Hebrew, are ordered by the
-/// bidirectional algorithm. A glyph from another face sits on the same base line, scaled to the same x-height, or for
-/// Chinese, Japanese and Korean to the same em.
+/// bidirectional algorithm. A glyph from another face sits on the same base line, scaled to the same x-height (in a
+/// script without capitals, that of the system's Latin), or for Chinese, Japanese and Korean to the same em.
 struct ShapedText {
     std::vector<TextFace> faces;      ///< The text's own font first.
     std::vector<ShapedGlyph> glyphs;  ///< In the order of their characters.

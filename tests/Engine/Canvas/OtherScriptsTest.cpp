@@ -87,15 +87,18 @@ TEST_F(OtherScripts, LatinIsSetAsItsOwnFontSetsItInOneRun)
 
 TEST_F(OtherScripts, StandOnTheBaseLineAtTheHeightOfTheFontsOwnLetters)
 {
-    const TextLayout mixed = Set("xγ 岩", "Fonts/Spectral");
-    ASSERT_EQ(mixed.faces.size(), 3u);
-    const FontPtr& own = mixed.faces[0].font;
-    for (const TextFace& face : std::span(mixed.faces).subspan(1)) {
-        const bool chinese = face.font->Has(U'岩');
-        const float expected = chinese ? 1 : own->XHeight() / face.font->XHeight();
-        EXPECT_NEAR(face.scale, expected, 1e-4f) << (chinese ? "by the em" : "by the x-height");
-    }
-    EXPECT_EQ(mixed.lineStep, own->LineHeight() * 20) << "the line stays the font's own";
+    // The system's serif, which draws the Greek, has Latin too, and the Devanagari is sized as that Latin.
+    const TextLayout mixed = Set("xγ न 岩", "Fonts/Spectral");
+    ASSERT_EQ(mixed.faces.size(), 4u);
+    const float own = mixed.faces[0].font->XHeight();
+    ASSERT_TRUE(mixed.faces[1].font->Has(U'x') && mixed.faces[1].font->Has(U'γ'));
+    const float byTheLatin = own / mixed.faces[1].font->XHeight();
+    EXPECT_NEAR(mixed.faces[1].scale, byTheLatin, 1e-4f) << "by the x-height";
+    EXPECT_NEAR(mixed.faces[2].scale, byTheLatin, 1e-4f) << "as the system's Latin";
+    EXPECT_NE(mixed.faces[2].font->XHeight(), mixed.faces[1].font->XHeight()) << "not by its headline";
+    EXPECT_EQ(mixed.faces[3].scale, 1) << "by the em";
+
+    EXPECT_EQ(mixed.lineStep, mixed.font->LineHeight() * 20) << "the line stays the font's own";
     for (const ShapedGlyph& glyph : mixed.glyphs)
         EXPECT_EQ(glyph.offset.y, 0) << "all on one base line";
 }
