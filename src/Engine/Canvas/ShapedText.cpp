@@ -124,7 +124,6 @@ public:
             if (const std::optional<std::uint8_t> face =
                     FaceOf({fallback, ScaleOf(*fallback, character, script), EmboldenOf(*fallback)}))
                 return *face;
-        ++_text.missing;
         return 0;
     }
 
@@ -195,6 +194,9 @@ ShapedText ShapedText::Of(std::u32string_view characters, const FontPtr& font)
         const TextFace& face = text.faces[faces[begin]];
         face.font->Shape(characters, run, face.scale, faces[begin], text.glyphs);
     }
+    // A line feed is no glyph; HarfBuzz gives it the missing one, which is never drawn.
+    text.missing = static_cast<int>(std::ranges::count_if(
+        text.glyphs, [&](const ShapedGlyph& glyph) { return glyph.id == 0 && characters[glyph.character] != U'\n'; }));
     return text;
 }
 

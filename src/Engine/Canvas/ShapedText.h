@@ -24,7 +24,7 @@ struct ShapedText {
     /// The bidirectional embedding level of each character, odd for those read from right to left; empty when
     /// every character reads from left to right.
     std::vector<std::int8_t> levels;
-    int missing = 0;  ///< Characters that no face has, drawn as the text's own font's missing glyph.
+    int missing = 0;  ///< Glyphs drawn as the missing one, for characters that no face has.
 
     static ShapedText Of(std::u32string_view characters, const FontPtr& font);
 

@@ -22,11 +22,6 @@ protected:
     }
 };
 
-std::ptrdiff_t MissingGlyphsOf(const TextLayout& layout)
-{
-    return std::ranges::count(layout.glyphs, 0u, &ShapedGlyph::id);
-}
-
 TEST_F(OtherScripts, AreDrawnFromTheSystemsFontsWhateverThePackagedFont)
 {
     const std::pair<std::string_view, int> words[] = {
@@ -37,7 +32,6 @@ TEST_F(OtherScripts, AreDrawnFromTheSystemsFontsWhateverThePackagedFont)
         for (const auto& [word, missing] : words) {
             const TextLayout layout = Set(word, font);
             EXPECT_EQ(layout.missing, missing) << word << " in " << font;
-            EXPECT_EQ(MissingGlyphsOf(layout), missing) << word << " in " << font;
             EXPECT_GT(layout.Extent().x, 10) << word << " in " << font;
         }
     }
