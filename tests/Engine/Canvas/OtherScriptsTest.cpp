@@ -81,16 +81,16 @@ TEST_F(OtherScripts, LatinIsSetAsItsOwnFontSetsItInOneRun)
 
 TEST_F(OtherScripts, StandOnTheBaseLineAtTheHeightOfTheFontsOwnLetters)
 {
-    // The system's serif, which draws the Greek, has Latin too, and the Devanagari is sized as that Latin.
+    constexpr std::uint32_t Latin = 0x4c61746e;  // "Latn", as HarfBuzz tags the script
     const TextLayout mixed = Set("xγ न 岩", "Fonts/Spectral");
     ASSERT_EQ(mixed.faces.size(), 4u);
     const float own = mixed.faces[0].font->XHeight();
-    ASSERT_TRUE(mixed.faces[1].font->Has(U'x') && mixed.faces[1].font->Has(U'γ'));
-    const float byTheLatin = own / mixed.faces[1].font->XHeight();
-    EXPECT_NEAR(mixed.faces[1].scale, byTheLatin, 1e-4f) << "by the x-height";
-    EXPECT_NEAR(mixed.faces[2].scale, byTheLatin, 1e-4f) << "as the system's Latin";
-    EXPECT_NE(mixed.faces[2].font->XHeight(), mixed.faces[1].font->XHeight()) << "not by its headline";
-    EXPECT_EQ(mixed.faces[3].scale, 1) << "by the em";
+    const FontPtr systemsLatin = FontFallback::For(mixed.font->Kind(), U'x', Latin, nullptr);
+    ASSERT_TRUE(systemsLatin);
+    EXPECT_NEAR(mixed.faces[1].scale, own / mixed.faces[1].font->XHeight(), 1e-4f) << "Greek by its x-height";
+    EXPECT_NEAR(mixed.faces[2].scale, own / systemsLatin->XHeight(), 1e-4f) << "Devanagari as the system's Latin";
+    EXPECT_NE(mixed.faces[2].font->XHeight(), systemsLatin->XHeight()) << "and not by its headline";
+    EXPECT_EQ(mixed.faces[3].scale, 1) << "Japanese by the em";
 
     EXPECT_EQ(mixed.lineStep, mixed.font->LineHeight() * 20) << "the line stays the font's own";
     for (const ShapedGlyph& glyph : mixed.glyphs)
