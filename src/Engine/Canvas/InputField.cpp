@@ -99,6 +99,8 @@ void InputField::OnKeystroke(const Input::Keystroke& keystroke)
         _editor.Insert(typed->text);
     } else if (const auto* composition = std::get_if<InputEvents::Composition>(&keystroke)) {
         Compose(*composition);
+    } else if (!_composing.empty()) {
+        return;  // the input method's own keys, to edit what it composes
     } else if (const auto key = std::get<InputEvents::Key>(keystroke);
                key.key == EditKey::Enter || key.key == EditKey::Escape) {
         if (key.key == EditKey::Escape) _editor.SetValue(_before);

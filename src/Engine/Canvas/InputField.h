@@ -13,9 +13,9 @@ class Text;
 /// Enter ends the editing, as does a press elsewhere; Escape also brings back the text from before.
 ///
 /// What an input method is composing shows underlined in place of the selection, with the caret where the method
-/// has it, and becomes part of the value only when the player commits it. A press in the field, or the end of the
-/// editing, gives it up. While the field has the focus it tells the system where its caret is, so that the method's
-/// candidates stand beside it.
+/// has it, and becomes part of the value only when the player commits it; meanwhile the editing keys are the method's.
+/// A press in the field, or the end of the editing, gives it up. While the field has the focus it tells the system
+/// where its caret is, so that the method's candidates stand beside it.
 class InputField : public Control {
 public:
     /// Raised with the text when the editing ends.

@@ -167,7 +167,8 @@ TEST_F(InputFieldTest, ShowsWhatAnInputMethodComposesInPlaceOfTheSelectionUntilI
         {{Typed{"硝子"}}, "a 硝子 box", "a 硝子 box"},
         {{Composed{"ガ", 1}, Typed{"ガ"}}, "a ガ box", "a ガ box"},
         {{Composed{"", 0}}, "a glass box", "a glass box"},
-        {{Key{EditKey::Escape}}, "a glass box", "a glass box"},
+        {{Composed{"", 0}, Key{EditKey::Escape}}, "a glass box", "a glass box"},
+        {{Key{EditKey::Backspace}, Key{EditKey::Escape}}, "a ガラス box", "a glass box"},  // the method's keys
         {{}, "a ガラス box", "a glass box"},
     };
     for (const auto& [events, shown, value] : cases) {
@@ -185,7 +186,7 @@ TEST_F(InputFieldTest, ShowsWhatAnInputMethodComposesInPlaceOfTheSelectionUntilI
         Send(events);
         EXPECT_EQ(label.text, shown);
         Step();
-        EXPECT_EQ(frame.Object().FindBelow("Underline")->Get<Picture>()->Enabled(), events.empty());
+        EXPECT_EQ(frame.Object().FindBelow("Underline")->Get<Picture>()->Enabled(), shown == "a ガラス box");
         Tap({300, 150});
         EXPECT_EQ(std::exchange(ended, {}), std::vector{value});
         EXPECT_EQ(label.text, value);
