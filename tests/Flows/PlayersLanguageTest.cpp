@@ -5,9 +5,9 @@
 #include "Demo/Collection/PlayerCollection.h"
 #include "Demo/Display/DemoShelf.h"
 #include "Demo/Walker/PlayerStart.h"
-#include "Engine/Canvas/FontFallback.h"
 #include "Engine/Core/Files.h"
 #include "Engine/Platform/Preferences.h"
+#include "Engine/Platform/SystemFonts.h"
 #include "Engine/Scene/Scene.h"
 #include "Screens.h"
 #include "Support/GameTest.h"
@@ -97,9 +97,9 @@ protected:
         Press("Collection");
         std::vector<std::string> texts = VisibleTexts();
         const int missing = MissingGlyphs();
-        const std::int64_t asked = FontFallback::Questions();
+        const std::int64_t asked = SystemFonts::Questions();
         game.Wait(0.5);
-        EXPECT_EQ(FontFallback::Questions(), asked) << "frames that show what they showed before ask nothing";
+        EXPECT_EQ(SystemFonts::Questions(), asked) << "frames that show what they showed before ask nothing";
         game.Quit();
         return {texts, missing};
     }

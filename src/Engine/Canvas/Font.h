@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Math.h"
+#include "Engine/Platform/SystemFonts.h"
 
 #include <memory>
 
@@ -17,15 +18,6 @@ struct ShapedGlyph {
     Vec2 offset{0};
     std::uint8_t face = 0;  ///< Of the faces that set its text; 0 is the text's own font.
     bool rightToLeft = false;
-};
-
-/// What a face looks like, as far as choosing another to stand in for it goes.
-struct FontKind {
-    bool serif = true;
-    bool italic = false;
-    int weight = 400;  ///< 400 is regular, 700 bold.
-
-    friend auto operator<=>(const FontKind&, const FontKind&) = default;
 };
 
 /// Characters that one face sets in one script and direction.

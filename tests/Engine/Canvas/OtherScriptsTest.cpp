@@ -100,13 +100,13 @@ TEST_F(OtherScripts, StandOnTheBaseLineAtTheHeightOfTheFontsOwnLetters)
 TEST_F(OtherScripts, AskTheSystemOnceForEachCharacter)
 {
     Set("Γιάννης και Μαρία", "Fonts/Spectral");
-    const std::int64_t asked = FontFallback::Questions();
+    const std::int64_t asked = SystemFonts::Questions();
     EXPECT_GT(asked, 0);
     Set("Γιάννης και Μαρία", "Fonts/Spectral");
     Set("Μαρία", "Fonts/Spectral");
-    EXPECT_EQ(FontFallback::Questions(), asked) << "letters seen before";
+    EXPECT_EQ(SystemFonts::Questions(), asked) << "letters seen before";
     Set("岩のそば", "Fonts/Spectral");
-    EXPECT_GT(FontFallback::Questions(), asked);
+    EXPECT_GT(SystemFonts::Questions(), asked);
 }
 
 }  // namespace
