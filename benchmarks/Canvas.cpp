@@ -5,6 +5,7 @@
 #include "Engine/Canvas/Painter.h"
 #include "Engine/Canvas/TextLayout.h"
 #include "Engine/Core/PerRun.h"
+#include "Engine/Core/Utf8.h"
 #include "GameDriver.h"
 
 #include <benchmark/benchmark.h>
@@ -44,6 +45,26 @@ void FitAnEndlessNote(benchmark::State& state)
 }
 
 BENCHMARK(FitAnEndlessNote)->Unit(benchmark::kMicrosecond);
+
+/// A note that a peer may send of letters that no installed font has, each of them new to the run: the fonts are
+/// asked about every one, and every size is tried.
+void FitANoteThatNoFontHas(benchmark::State& state)
+{
+    std::u32string letters;
+    for (char32_t letter = 0x40000; letters.size() < TextLayout::MaxCharacters; ++letter)  // unassigned
+        letters += letter;
+    const std::string note = Utf8::Encode(letters);
+    TextLayout::Of("Γ", {}, {964, 224});  // fontconfig is set up as the first other script is shown
+    for ([[maybe_unused]] auto _ : state) {
+        state.PauseTiming();
+        ForgetRunState();
+        TextLayout::Of("Γ", {}, {964, 224});
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(TextLayout::Of(note, {.wrap = true, .bestFit = BestFit{50, 150}}, {964, 224}));
+    }
+}
+
+BENCHMARK(FitANoteThatNoFontHas)->Unit(benchmark::kMicrosecond);
 
 /// What the first frame that shows a script which the game's fonts lack pays on the main thread: setting fontconfig up,
 /// unless another script has already done so, asking it for the face, loading that and setting the text.

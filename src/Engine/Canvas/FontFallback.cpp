@@ -4,18 +4,23 @@
 #include "Engine/Core/PerRun.h"
 #include "Engine/Platform/SystemFonts.h"
 
+#include <deque>
 #include <map>
+#include <unordered_map>
 
 namespace Quillmarsh::inline Engine {
 namespace {
 
-/// What a character is looked up by.
-struct Wanted {
+/// So many characters are remembered at most; past that all are forgotten, so that the memory stays flat whatever
+/// peers send. Each costs about a hundred bytes.
+constexpr std::size_t MostRemembered = 65536;
+
+/// Which faces draw what for texts of one kind and language.
+struct Choices {
     FontKind kind;
     std::string language;
-    std::uint32_t scriptOrCharacter = 0;
-
-    friend auto operator<=>(const Wanted&, const Wanted&) = default;
+    std::unordered_map<std::uint32_t, FontPtr> byScript;  ///< The face that drew the script last.
+    std::unordered_map<char32_t, FontPtr> byCharacter;    ///< Null for a character that no face has.
 };
 
 /// The faces of the system that this run has loaded, and which of them draws what.
@@ -23,21 +28,33 @@ class Fallbacks {
 public:
     FontPtr For(const FontKind& kind, char32_t character, std::uint32_t script, const char* language)
     {
-        const std::string tag = language ? language : "";
-        const auto [known, added] = _byCharacter.try_emplace({kind, tag, character});
-        if (!added) return known->second;
+        Choices& choices = ChoicesFor(kind, language ? language : "");
+        if (const auto known = choices.byCharacter.find(character); known != choices.byCharacter.end())
+            return known->second;
 
-        FontPtr& byScript = _byScript[{kind, tag, script}];
-        if (!byScript || !byScript->Has(character)) {
-            known->second = Ask(kind, character, language);
-            if (known->second) byScript = known->second;
-        } else {
-            known->second = byScript;
-        }
-        return known->second;
+        if (++_remembered > MostRemembered) Forget();
+        FontPtr& byScript = choices.byScript[script];
+        FontPtr& face = choices.byCharacter[character];
+        face = byScript && byScript->Has(character) ? byScript : Ask(kind, character, language);
+        if (face) byScript = face;
+        return face;
     }
 
 private:
+    Choices& ChoicesFor(const FontKind& kind, std::string_view language)
+    {
+        const auto found = std::ranges::find_if(
+            _choices, [&](const Choices& each) { return each.kind == kind && each.language == language; });
+        return found != _choices.end() ? *found : _choices.emplace_back(Choices{kind, std::string(language)});
+    }
+
+    void Forget()
+    {
+        for (Choices& choices : _choices)
+            choices.byCharacter = {};
+        _remembered = 1;
+    }
+
     FontPtr Ask(const FontKind& kind, char32_t character, const char* language)
     {
         for (const SystemFonts::Face& candidate : SystemFonts::Having(kind, character, language))
@@ -56,8 +73,9 @@ private:
     }
 
     std::map<std::pair<Path, int>, FontPtr> _faces;
-    std::map<Wanted, FontPtr> _byCharacter;
-    std::map<Wanted, FontPtr> _byScript;
+    std::deque<Choices>
+        _choices;  ///< A few: one for each kind of the game's fonts, and language of Chinese characters.
+    std::size_t _remembered = 0;
 };
 
 PerRun<Fallbacks> s_fallbacks;

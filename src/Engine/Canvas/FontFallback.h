@@ -8,7 +8,7 @@ namespace Quillmarsh::inline Engine {
 ///
 /// A character is drawn by the first face that `SystemFonts` offers for the packaged font's kind; one that the face
 /// before drew for the same script keeps drawing it. Each face is loaded once, and which face draws which character is
-/// remembered for the run, so that a text set before asks the system nothing.
+/// remembered, so that a text set before asks the system nothing; past 65,536 characters, all are forgotten.
 ///
 ///     const FontPtr greek = FontFallback::For(spectral->Kind(), U'γ', HB_SCRIPT_GREEK, nullptr);
 namespace FontFallback {

@@ -27,8 +27,8 @@ InputField::InputField(Text& label, Text& placeholder)
     : _label(label),
       _placeholder(placeholder),
       _caret(AddMark(label, "Caret", 1)),
-      _selection(AddMark(label, "Selection", SelectionAlpha)),
-      _underline(AddMark(label, "Underline", 1))
+      _selection(label, "Selection", label.color.WithAlpha(SelectionAlpha)),
+      _underline(label, "Underline", label.color)
 {
     label.wrap = false;
     label.scroll = 0;
@@ -50,8 +50,8 @@ void InputField::Update()
     const bool composing = !_composing.empty();
     const bool selecting = !composing && _editor.SelectionBegin() != _editor.SelectionEnd();
     _caret->SetEnabled(_editing && !selecting && Fract((Time::Unscaled() - _blinkStart) / BlinkSeconds) < 0.5f);
-    _selection->SetEnabled(_editing && selecting);
-    _underline->SetEnabled(_editing && composing);
+    _selection.SetEnabled(_editing && selecting);
+    _underline.SetEnabled(_editing && composing);
     // The field may move on the screen, its caret along with it.
     if (_editing) Input::SetTypingArea(_caret->Area().OnScreen());
 }
@@ -144,18 +144,16 @@ void InputField::ShowCaretAndSelection()
 
     const TextLayout& layout = _label->Layout();
     const float room = _label->Area().Frame().LocalSize().x;
-    const float caret = layout.OffsetOf(place);
-    const float farthest = std::max(layout.OffsetOf(layout.characters) - room, 0.0f);
+    const float caret = layout.CaretAt(place);
+    const float farthest = std::max(layout.Extent().x - room, 0.0f);
     const float scroll = Clamp(Clamp(_label->scroll.value_or(0), caret - room, caret), 0, farthest);
     _label->scroll = scroll;
 
     const float height = layout.size * CaretEms;
-    const auto shown = [&](int at) { return Clamp(layout.OffsetOf(at) - scroll, 0, room); };
     _caret->Area().Place(Anchor::MiddleLeft, Anchor::Centre, {caret - scroll, 0}, {CaretWidth, height});
-    _selection->Area().Place(Anchor::MiddleLeft, Anchor::MiddleLeft, {shown(begin), 0},
-                             {shown(end) - shown(begin), height});
-    _underline->Area().Place(Anchor::MiddleLeft, Anchor::BottomLeft, {shown(begin), -height / 2},
-                             {shown(begin + composed) - shown(begin), UnderlineWidth});
+    _selection.Show(layout.Covering(begin, end), scroll, room, {.pivot = Anchor::MiddleLeft, .height = height});
+    _underline.Show(layout.Covering(begin, begin + composed), scroll, room,
+                    {.pivot = Anchor::BottomLeft, .y = -height / 2, .height = UnderlineWidth});
     _blinkStart = Time::Unscaled();
 }
 

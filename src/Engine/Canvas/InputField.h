@@ -2,6 +2,7 @@
 
 #include "Engine/Canvas/Control.h"
 #include "Engine/Canvas/LineEditor.h"
+#include "Engine/Canvas/LineMarks.h"
 #include "Engine/Core/Signal.h"
 
 namespace Quillmarsh::inline Engine {
@@ -11,6 +12,10 @@ class Text;
 
 /// A line of text that the player edits, with a caret, selection by pointer or keys, and the clipboard.
 /// Enter ends the editing, as does a press elsewhere; Escape also brings back the text from before.
+///
+/// The caret stands where the next letter typed appears: after a letter that reads from right to left, at its left.
+/// The keys move it in the order of the text, and a selection covers the characters that it holds, wherever the
+/// line's directions put them.
 ///
 /// What an input method is composing shows underlined in place of the selection, with the caret where the method
 /// has it, and becomes part of the value only when the player commits it; meanwhile the editing keys are the method's.
@@ -48,8 +53,8 @@ private:
     Ref<Text> _label;
     Ref<Text> _placeholder;
     Ref<Picture> _caret;
-    Ref<Picture> _selection;
-    Ref<Picture> _underline;
+    LineMarks _selection;
+    LineMarks _underline;
     std::u32string _composing;  ///< Shown in place of the selection; not in the value.
     int _composingCaret = 0;    ///< In characters from its start.
     std::string _before;

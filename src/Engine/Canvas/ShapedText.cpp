@@ -59,14 +59,45 @@ const char* ChineseCharactersLanguage(std::span<const hb_script_t> scripts)
     return "zh";
 }
 
-/// Characters that draw nothing of their own: they go with the face of the character before them and are never
-/// missing.
-bool Invisible(char32_t character)
+/// Only Chinese characters are told a language, so that every other text is shaped as its font shapes it alone.
+const char* LanguageOf(hb_script_t script, const char* chinese)
+{
+    return FillsTheEm(script) ? chinese : nullptr;
+}
+
+/// Marks, joiners and variation selectors: they belong to the letter before them, and are drawn with it.
+bool Clings(char32_t character)
 {
     const auto point = static_cast<utf8proc_int32_t>(character);
     const utf8proc_category_t category = utf8proc_category(point);
-    return character == U'\n' || category == UTF8PROC_CATEGORY_CC || category == UTF8PROC_CATEGORY_MN ||
-           category == UTF8PROC_CATEGORY_ME || utf8proc_get_property(point)->ignorable;
+    return category == UTF8PROC_CATEGORY_MN || category == UTF8PROC_CATEGORY_ME ||
+           (utf8proc_get_property(point)->ignorable && category != UTF8PROC_CATEGORY_CC);
+}
+
+/// Characters that no face needs to have: the line feed, and those that HarfBuzz hides.
+bool Unseen(char32_t character)
+{
+    const auto point = static_cast<utf8proc_int32_t>(character);
+    return utf8proc_category(point) == UTF8PROC_CATEGORY_CC || utf8proc_get_property(point)->ignorable;
+}
+
+/// The letter that a base letter and a mark compose, or 0.
+char32_t Composed(char32_t base, char32_t mark)
+{
+    utf8proc_int32_t pair[] = {static_cast<utf8proc_int32_t>(base), static_cast<utf8proc_int32_t>(mark)};
+    return utf8proc_normalize_utf32(pair, 2, UTF8PROC_COMPOSE) == 1 ? static_cast<char32_t>(pair[0]) : 0;
+}
+
+/// Where the word that begins at `begin` ends: a word is the letters of one script that follow each other, with
+/// their marks. A space or a sign of punctuation is a word of its own, with any marks on it.
+std::size_t WordEnd(std::u32string_view characters, std::size_t begin)
+{
+    const hb_script_t script = ScriptOf(characters[begin]);
+    const bool letters = !Neutral(script);
+    std::size_t end = begin + 1;
+    while (end < characters.size() && ((letters && ScriptOf(characters[end]) == script) || Clings(characters[end])))
+        ++end;
+    return end;
 }
 
 const FriBidiChar* BidiCharacters(std::u32string_view characters)
@@ -82,9 +113,11 @@ std::vector<FriBidiCharType> BidiTypes(std::u32string_view characters)
     return types;
 }
 
-/// Empty when every character reads from left to right, which is what almost every text of the game does.
-std::vector<std::int8_t> Levels(std::u32string_view characters)
+/// Empty when every character reads from left to right, which is what almost every text of the game does. The
+/// paragraph reads the way of its first strong letter, or from left to right where it has none.
+std::vector<std::int8_t> Levels(std::u32string_view characters, bool& rightToLeft)
 {
+    rightToLeft = false;
     const auto readsBackwards = [](char32_t character) {
         const FriBidiCharType type = fribidi_get_bidi_type(character);
         return FRIBIDI_IS_RTL(type) || type == FRIBIDI_TYPE_RLE || type == FRIBIDI_TYPE_RLO || type == FRIBIDI_TYPE_RLI;
@@ -96,15 +129,18 @@ std::vector<std::int8_t> Levels(std::u32string_view characters)
     std::vector<FriBidiBracketType> brackets(characters.size());
     fribidi_get_bracket_types(BidiCharacters(characters), length, types.data(), brackets.data());
     std::vector<std::int8_t> levels(characters.size());
-    FriBidiParType base = FRIBIDI_PAR_LTR;
+    FriBidiParType base = FRIBIDI_PAR_ON;
     static_assert(sizeof(FriBidiLevel) == sizeof(std::int8_t));
     if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &base,
                                             reinterpret_cast<FriBidiLevel*>(levels.data())) == 0)
         return {};
+    rightToLeft = FRIBIDI_IS_RTL(base);
     return levels;
 }
 
-/// Chooses the face of each character in turn.
+/// Chooses the face of each character. A word comes whole from one face: the text's own font where that has all of
+/// it, else the face that draws what it lacks. A space or a sign of punctuation stays in the face of the character
+/// before it, where that has it.
 class FaceChooser {
 public:
     FaceChooser(ShapedText& text, const FontPtr& font) : _text(text), _kind(font->Kind()), _xHeight(font->XHeight())
@@ -112,22 +148,89 @@ public:
         _text.faces.push_back({font});
     }
 
-    /// `current` is the face of the character before.
-    std::uint8_t For(char32_t character, hb_script_t script, const char* language, std::uint8_t current)
+    /// `chinese` is the language of the text's Chinese characters.
+    std::vector<std::uint8_t> Faces(std::u32string_view characters, std::span<const hb_script_t> scripts,
+                                    const char* chinese)
     {
-        const auto has = [&](std::uint8_t face) { return _text.faces[face].font->Has(character); };
-        if (Invisible(character)) return current;
-        if (current != 0 && Neutral(ScriptOf(character)) && has(current)) return current;
-        if (has(0)) return 0;
-        if (current != 0 && has(current)) return current;
-        if (const FontPtr fallback = FontFallback::For(_kind, character, script, language))
-            if (const std::optional<std::uint8_t> face =
-                    FaceOf({fallback, ScaleOf(*fallback, character, script), EmboldenOf(*fallback)}))
-                return *face;
-        return 0;
+        std::vector<std::uint8_t> faces(characters.size());
+        std::uint8_t current = 0;  // of the character before
+        for (std::size_t begin = 0, end = 0; begin < characters.size(); begin = end) {
+            if (Unseen(characters[begin])) {
+                faces[begin] = current;
+                end = begin + 1;
+                continue;
+            }
+            end = WordEnd(characters, begin);
+            const std::u32string_view word = characters.substr(begin, end - begin);
+            const auto [face, whole] = WordFace(word, scripts[begin], LanguageOf(scripts[begin], chinese), current);
+            if (whole) {
+                std::fill(faces.begin() + begin, faces.begin() + end, current = face);
+                continue;
+            }
+            for (std::size_t i = begin; i < end; ++i) {
+                // A mark goes with its letter, in one cluster.
+                const char32_t character = characters[i];
+                if (!Unseen(character) && (i == begin || !Clings(character)))
+                    current = Has(face, character)
+                                  ? face
+                                  : Letter(character, scripts[i], LanguageOf(scripts[i], chinese), current);
+                faces[i] = current;
+            }
+        }
+        return faces;
     }
 
 private:
+    bool Has(std::uint8_t face, char32_t character) const { return _text.faces[face].font->Has(character); }
+
+    /// Whether the face draws the character at `i` of a word. A mark that it lacks may still be drawn composed with
+    /// the letter before it, as HarfBuzz does where the face has the composed letter.
+    bool Draws(std::uint8_t face, std::u32string_view word, std::size_t i) const
+    {
+        const char32_t character = word[i];
+        if (Has(face, character) || Unseen(character)) return true;
+        if (!Clings(character) || i == 0) return false;
+        const char32_t composed = Composed(word[i - 1], character);
+        return composed != 0 && Has(face, composed);
+    }
+
+    bool DrawsAll(std::uint8_t face, std::u32string_view word) const
+    {
+        for (std::size_t i = 0; i < word.size(); ++i)
+            if (!Draws(face, word, i)) return false;
+        return true;
+    }
+
+    /// The face of a word, and whether that draws all of it.
+    std::pair<std::uint8_t, bool> WordFace(std::u32string_view word, hb_script_t script, const char* language,
+                                           std::uint8_t current)
+    {
+        if (current != 0 && Neutral(ScriptOf(word.front())) && DrawsAll(current, word)) return {current, true};
+        std::size_t lacking = 0;
+        while (lacking < word.size() && Draws(0, word, lacking))
+            ++lacking;
+        if (lacking == word.size()) return {0, true};
+        const std::uint8_t face = current != 0 && Has(current, word[lacking])
+                                      ? current
+                                      : Fallback(word[lacking], script, language).value_or(0);
+        return {face, face != 0 && DrawsAll(face, word)};
+    }
+
+    /// A letter that the face of its word lacks.
+    std::uint8_t Letter(char32_t character, hb_script_t script, const char* language, std::uint8_t current)
+    {
+        if (Has(0, character)) return 0;
+        if (current != 0 && Has(current, character)) return current;
+        return Fallback(character, script, language).value_or(0);
+    }
+
+    std::optional<std::uint8_t> Fallback(char32_t character, hb_script_t script, const char* language)
+    {
+        const FontPtr fallback = FontFallback::For(_kind, character, script, language);
+        if (!fallback) return std::nullopt;
+        return FaceOf({fallback, ScaleOf(*fallback, character, script), EmboldenOf(*fallback)});
+    }
+
     /// A letter of a script with capitals stands on the x-height. One of a script without, such as Hebrew or
     /// Devanagari, is made to stand beside the Latin of its own family, so it takes the scale of the system's Latin
     /// face of the kind: a face's own x-height would be the height of a headline or of nothing.
@@ -169,17 +272,12 @@ private:
 ShapedText ShapedText::Of(std::u32string_view characters, const FontPtr& font)
 {
     ShapedText text;
-    text.levels = Levels(characters);
+    text.levels = Levels(characters, text.rightToLeft);
     const std::vector<hb_script_t> scripts = Scripts(characters);
     const char* chinese = ChineseCharactersLanguage(scripts);
-    const auto languageOf = [&](hb_script_t script) { return FillsTheEm(script) ? chinese : nullptr; };
     const auto levelOf = [&](std::size_t i) { return text.levels.empty() ? 0 : text.levels[i]; };
 
-    FaceChooser chooser(text, font);
-    std::vector<std::uint8_t> faces(characters.size());
-    std::uint8_t current = 0;
-    for (std::size_t i = 0; i < characters.size(); ++i)
-        faces[i] = current = chooser.For(characters[i], scripts[i], languageOf(scripts[i]), current);
+    const std::vector<std::uint8_t> faces = FaceChooser(text, font).Faces(characters, scripts, chinese);
 
     text.glyphs.reserve(characters.size());
     for (std::size_t begin = 0, end = 0; begin < characters.size(); begin = end) {
@@ -190,7 +288,7 @@ ShapedText ShapedText::Of(std::u32string_view characters, const FontPtr& font)
                              .end = end,
                              .script = scripts[begin],
                              .rightToLeft = levelOf(begin) % 2 == 1,
-                             .language = languageOf(scripts[begin])};
+                             .language = LanguageOf(scripts[begin], chinese)};
         const TextFace& face = text.faces[faces[begin]];
         face.font->Shape(characters, run, face.scale, faces[begin], text.glyphs);
     }
@@ -222,7 +320,8 @@ void ShapedText::ToDrawingOrder(std::u32string_view characters, std::size_t begi
     std::vector<std::int8_t> lineLevels(levels.begin() + first, levels.begin() + last);
     std::vector<FriBidiStrIndex> order(line.size());
     std::iota(order.begin(), order.end(), 0);
-    if (fribidi_reorder_line(FRIBIDI_FLAGS_DEFAULT, types.data(), length, 0, FRIBIDI_PAR_LTR,
+    if (fribidi_reorder_line(FRIBIDI_FLAGS_DEFAULT, types.data(), length, 0,
+                             rightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR,
                              reinterpret_cast<FriBidiLevel*>(lineLevels.data()), nullptr, order.data()) == 0)
         return;
 

@@ -14,17 +14,19 @@ struct TextFace {
 /// A text set in its own font and, for the characters that this lacks, in installed faces that have them.
 ///
 /// The characters are split into runs by face, script and direction, and each run is shaped with its own script,
-/// direction and language. Spaces and punctuation stay in the face of the letters before them. A line reads from
-/// left to right, and the runs inside it that read from right to left, Arabic or Hebrew, are ordered by the
-/// bidirectional algorithm. A glyph from another face sits on the same base line, scaled to the same x-height (in a
-/// script without capitals, that of the system's Latin), or for Chinese, Japanese and Korean to the same em.
+/// direction and language. A word comes whole from one face, and spaces and punctuation stay in the face of the
+/// letters before them. The text reads the way of its first strong letter, so one wholly in Arabic or Hebrew reads
+/// from right to left, and the bidirectional algorithm orders the runs of each line. A glyph from another face sits on
+/// the same base line, scaled to the same x-height (in a script without capitals, that of the system's Latin), or for
+/// Chinese, Japanese and Korean to the same em.
 struct ShapedText {
     std::vector<TextFace> faces;      ///< The text's own font first.
     std::vector<ShapedGlyph> glyphs;  ///< In the order of their characters.
     /// The bidirectional embedding level of each character, odd for those read from right to left; empty when
     /// every character reads from left to right.
     std::vector<std::int8_t> levels;
-    int missing = 0;  ///< Glyphs drawn as the missing one, for characters that no face has.
+    bool rightToLeft = false;  ///< Whether the text as a whole reads from right to left.
+    int missing = 0;           ///< Glyphs drawn as the missing one, for characters that no face has.
 
     static ShapedText Of(std::u32string_view characters, const FontPtr& font);
 

@@ -8,13 +8,17 @@ namespace {
 
 constexpr std::size_t MostBytesPerCharacter = 4;
 constexpr float Unlimited = std::numeric_limits<float>::infinity();
+/// Stretches of a line closer than this, in its units, are side by side.
+constexpr float Touching = 0.01f;
 
-/// The characters to be set, with a space for each control character but the line feed.
+/// The characters to be set, with a space for each control character but the line feed: those below the space, DEL
+/// and the controls after it.
 std::u32string Printable(std::string_view text)
 {
     std::u32string characters = Utf8::Decode(text.substr(0, TextLayout::MaxCharacters * MostBytesPerCharacter));
     characters.resize(std::min(characters.size(), TextLayout::MaxCharacters));
-    std::ranges::replace_if(characters, [](char32_t c) { return c < U' ' && c != U'\n'; }, U' ');
+    const auto control = [](char32_t c) { return (c < U' ' && c != U'\n') || (c >= U'\x7f' && c <= U'\x9f'); };
+    std::ranges::replace_if(characters, control, U' ');
     return characters;
 }
 
@@ -142,32 +146,71 @@ Vec2 TextLayout::Extent() const
     return {std::ranges::max(lines, {}, &Line::width).width, Height()};
 }
 
-float TextLayout::OffsetOf(int character) const
+std::vector<TextLayout::CharacterStretch> TextLayout::CharacterStretches() const
 {
-    // A ligature's width is shared out among its characters, which read the way its glyph's run does. The gap after
-    // the last character is the end of the line.
+    // A cluster of glyphs stands for the characters from its own up to the next cluster's, which share out its width
+    // in the direction that it reads.
     std::vector<int> clusters(glyphs.size());
     std::ranges::transform(glyphs, clusters.begin(), &ShapedGlyph::character);
     std::ranges::sort(clusters);
-    float ems = 0;
-    for (const ShapedGlyph& glyph : glyphs) {
-        const auto after = std::ranges::upper_bound(clusters, glyph.character);
-        const int first = glyph.character;
-        const int next = after == clusters.end() ? characters : *after;
-        if (character >= first && character < next) {
-            const float share = InverseLerp(first, std::max(next, first + 1), character);
-            return (ems + glyph.advance * (glyph.rightToLeft ? 1 - share : share)) * size;
+    std::vector<CharacterStretch> stretches(characters);
+    float x = 0;
+    for (std::size_t glyph = 0, next = 0; glyph < glyphs.size(); glyph = next) {
+        const int first = glyphs[glyph].character;
+        const float left = x;
+        for (next = glyph; next < glyphs.size() && glyphs[next].character == first; ++next)
+            x += glyphs[next].advance * size;
+        const auto after = std::ranges::upper_bound(clusters, first);
+        const int end = std::min(after == clusters.end() ? characters : *after, characters);
+        const float share = (x - left) / static_cast<float>(std::max(end - first, 1));
+        for (int character = first; character < end; ++character) {
+            const float from = static_cast<float>(character - first) * share;
+            stretches[character] = glyphs[glyph].rightToLeft
+                                       ? CharacterStretch{{x - from - share, x - from}, true}
+                                       : CharacterStretch{{left + from, left + from + share}, false};
         }
-        ems += glyph.advance;
     }
-    return ems * size;
+    return stretches;
+}
+
+float TextLayout::CaretAt(int place) const
+{
+    return CaretAt(place, CharacterStretches());
+}
+
+float TextLayout::CaretAt(int place, std::span<const CharacterStretch> stretches) const
+{
+    if (stretches.empty()) return 0;
+    const bool trailing = place > 0;
+    const CharacterStretch& next = stretches[std::clamp(place - 1, 0, static_cast<int>(stretches.size()) - 1)];
+    return trailing == next.rightToLeft ? next.stretch.left : next.stretch.right;
+}
+
+std::vector<TextLayout::Stretch> TextLayout::Covering(int begin, int end) const
+{
+    const std::vector<CharacterStretch> each = CharacterStretches();
+    std::vector<Stretch> covered;
+    for (int character = std::max(begin, 0); character < std::min(end, characters); ++character)
+        covered.push_back(each[character].stretch);
+    std::ranges::sort(covered, {}, &Stretch::left);
+    // Neighbours on the screen make one stretch.
+    std::vector<Stretch> joined;
+    for (const Stretch& stretch : covered) {
+        if (!joined.empty() && stretch.left <= joined.back().right + Touching)
+            joined.back().right = std::max(joined.back().right, stretch.right);
+        else
+            joined.push_back(stretch);
+    }
+    return joined;
 }
 
 int TextLayout::CharacterAt(float offset) const
 {
+    const std::vector<CharacterStretch> stretches = CharacterStretches();
     int nearest = 0;
     for (int place = 1; place <= characters; ++place)
-        if (std::abs(OffsetOf(place) - offset) < std::abs(OffsetOf(nearest) - offset)) nearest = place;
+        if (std::abs(CaretAt(place, stretches) - offset) < std::abs(CaretAt(nearest, stretches) - offset))
+            nearest = place;
     return nearest;
 }
 

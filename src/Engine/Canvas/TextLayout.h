@@ -51,13 +51,33 @@ struct TextLayout {
 
     static TextLayout Of(std::string_view text, const TextStyle& style, Vec2 room);
 
+    /// Part of a line, from its start.
+    struct Stretch {
+        float left = 0;
+        float right = 0;
+    };
+
     float Height() const;
     Vec2 Extent() const;
-    /// For a text of one line: how far from its start the gap before a character lies. Where the direction changes,
-    /// that is the edge of the character that it reads first.
-    float OffsetOf(int character) const;
-    /// For a text of one line: the gap that is nearest to an offset, 0 to `characters`.
+    /// For a text of one line: where the caret stands at a place between its characters, 0 to `characters`. That is
+    /// the trailing edge of the character before, as the line is drawn: its left edge where it reads from right to
+    /// left. At 0 it is the leading edge of the first character.
+    float CaretAt(int place) const;
+    /// For a text of one line: the stretches that the characters from `begin` to `end` cover, from the left. Where the
+    /// direction changes among them, they need not be side by side.
+    std::vector<Stretch> Covering(int begin, int end) const;
+    /// For a text of one line: the place whose caret is nearest to an offset.
     int CharacterAt(float offset) const;
+
+private:
+    struct CharacterStretch {
+        Stretch stretch;
+        bool rightToLeft = false;
+    };
+
+    /// Of each character.
+    std::vector<CharacterStretch> CharacterStretches() const;
+    float CaretAt(int place, std::span<const CharacterStretch> stretches) const;
 };
 
 }  // namespace Quillmarsh::inline Engine

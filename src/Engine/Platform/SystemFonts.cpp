@@ -6,6 +6,8 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -21,10 +23,11 @@ struct Releaser {
 template <class T, auto Release>
 using Owned = std::unique_ptr<T, Releaser<Release>>;
 
-/// A face that fontconfig offers, and how well it suits the kind.
-struct Ranked {
+/// A face that fontconfig offers, what it can draw and how well it suits the kind.
+struct Candidate {
     SystemFonts::Face face;
-    int likeness = 0;  ///< 0 for a face that is of the kind.
+    const FcCharSet* characters = nullptr;  ///< The pattern's, which lives as long as the configuration.
+    int likeness = 0;                       ///< 0 for a face that is of the kind.
 };
 
 /// The words by which the names of families say that their letters have serifs, or have none, in scripts whose
@@ -48,8 +51,8 @@ int Likeness(const FcPattern& font, const FontKind& kind)
     return saysAny(kind.serif ? sans : serif) ? 2 : 1;
 }
 
-/// A face that can draw the character: one with outlines, and not one in colour, which the canvas cannot tint.
-std::optional<Ranked> Drawing(const FcPattern& font, char32_t character, const FontKind& kind)
+/// A face that the canvas can draw: one with outlines, and not one in colour, which it cannot tint.
+std::optional<Candidate> Drawable(const FcPattern& font)
 {
     FcCharSet* characters = nullptr;
     FcBool colour = FcFalse;
@@ -57,18 +60,17 @@ std::optional<Ranked> Drawing(const FcPattern& font, char32_t character, const F
     FcChar8* file = nullptr;
     int index = 0;
     if (FcPatternGetCharSet(&font, FC_CHARSET, 0, &characters) != FcResultMatch ||
-        !FcCharSetHasChar(characters, character) || FcPatternGetString(&font, FC_FILE, 0, &file) != FcResultMatch)
+        FcPatternGetString(&font, FC_FILE, 0, &file) != FcResultMatch)
         return std::nullopt;
     FcPatternGetBool(&font, FC_COLOR, 0, &colour);
     FcPatternGetBool(&font, FC_OUTLINE, 0, &outline);
     FcPatternGetInteger(&font, FC_INDEX, 0, &index);
     if (colour || !outline) return std::nullopt;
-    return Ranked{{reinterpret_cast<const char*>(file), index}, Likeness(font, kind)};
+    return Candidate{{reinterpret_cast<const char*>(file), index}, characters};
 }
 
-/// What fontconfig would pick for a text of this kind that has the character.
-Owned<FcPattern, FcPatternDestroy> Request(FcConfig* config, const FontKind& kind, char32_t character,
-                                           const char* language)
+/// What fontconfig would pick for a text of this kind.
+Owned<FcPattern, FcPatternDestroy> Request(FcConfig* config, const FontKind& kind, const std::string& language)
 {
     Owned<FcPattern, FcPatternDestroy> pattern(FcPatternCreate());
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(kind.serif ? "serif" : "sans-serif"));
@@ -76,20 +78,75 @@ Owned<FcPattern, FcPatternDestroy> Request(FcConfig* config, const FontKind& kin
     FcPatternAddInteger(pattern.get(), FC_WEIGHT, FcWeightFromOpenType(kind.weight));
     FcPatternAddBool(pattern.get(), FC_COLOR, FcFalse);
     FcPatternAddBool(pattern.get(), FC_OUTLINE, FcTrue);
-    const Owned<FcCharSet, FcCharSetDestroy> characters(FcCharSetCreate());
-    FcCharSetAddChar(characters.get(), character);
-    FcPatternAddCharSet(pattern.get(), FC_CHARSET, characters.get());
-    if (language) FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>(language));
+    if (!language.empty())
+        FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>(language.c_str()));
     FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     return pattern;
 }
 
-/// fontconfig as it was when this run first asked it.
+/// Every face that the canvas can draw, the likeliest to suit a text of the kind first.
+std::vector<Candidate> Ranked(FcConfig* config, const FontKind& kind, const std::string& language)
+{
+    const auto pattern = Request(config, kind, language);
+    FcResult result = FcResultNoMatch;
+    const Owned<FcFontSet, FcFontSetDestroy> sorted(FcFontSort(config, pattern.get(), FcFalse, nullptr, &result));
+    std::vector<Candidate> drawable;
+    for (int i = 0; sorted && i < sorted->nfont; ++i) {
+        if (std::optional<Candidate> candidate = Drawable(*sorted->fonts[i])) {
+            candidate->likeness = Likeness(*sorted->fonts[i], kind);
+            drawable.push_back(*candidate);
+        }
+    }
+    std::vector<Candidate> candidates;
+    for (const int likeness : {0, 1, 2})
+        std::ranges::copy_if(drawable, std::back_inserter(candidates),
+                             [&](const Candidate& each) { return each.likeness == likeness; });
+    return candidates;
+}
+
+/// All the characters that some face which the canvas can draw has.
+Owned<FcCharSet, FcCharSetDestroy> Drawn(FcConfig* config)
+{
+    Owned<FcCharSet, FcCharSetDestroy> all(FcCharSetCreate());
+    for (const FcSetName set : {FcSetSystem, FcSetApplication})
+        if (const FcFontSet* fonts = FcConfigGetFonts(config, set))
+            for (int i = 0; i < fonts->nfont; ++i)
+                if (const std::optional<Candidate> candidate = Drawable(*fonts->fonts[i]))
+                    FcCharSetMerge(all.get(), candidate->characters, nullptr);
+    return all;
+}
+
+/// fontconfig as it was when this run first asked it, and its rankings of the faces.
 struct Fontconfig {
     Owned<FcConfig, FcConfigDestroy> config;
+    Owned<FcCharSet, FcCharSetDestroy> drawn;
+    std::map<std::pair<FontKind, std::string>, std::vector<Candidate>> rankings;
     bool tried = false;
     std::int64_t questions = 0;
+    std::int64_t ranked = 0;
+
+    bool SetUp()
+    {
+        if (!std::exchange(tried, true)) {
+            config.reset(FcInitLoadConfigAndFonts());
+            if (config)
+                drawn = Drawn(config.get());
+            else
+                Log::Warning("[Fonts] fontconfig could not be set up, so only the game's own fonts draw");
+        }
+        return config != nullptr;
+    }
+
+    const std::vector<Candidate>& RankingFor(const FontKind& kind, const char* language)
+    {
+        const auto [ranking, added] = rankings.try_emplace({kind, language ? language : ""});
+        if (added) {
+            ranking->second = Ranked(config.get(), kind, ranking->first.second);
+            ++ranked;
+        }
+        return ranking->second;
+    }
 };
 
 PerRun<Fontconfig> s_fontconfig;
@@ -100,32 +157,22 @@ std::vector<SystemFonts::Face> SystemFonts::Having(const FontKind& kind, char32_
 {
     Fontconfig& fontconfig = *s_fontconfig;
     ++fontconfig.questions;
-    if (!std::exchange(fontconfig.tried, true)) {
-        fontconfig.config.reset(FcInitLoadConfigAndFonts());
-        if (!fontconfig.config)
-            Log::Warning("[Fonts] fontconfig could not be set up, so only the game's own fonts draw");
-    }
-    if (!fontconfig.config) return {};
+    if (!fontconfig.SetUp() || !FcCharSetHasChar(fontconfig.drawn.get(), character)) return {};
 
-    const auto pattern = Request(fontconfig.config.get(), kind, character, language);
-    FcResult result = FcResultNoMatch;
-    const Owned<FcFontSet, FcFontSetDestroy> sorted(
-        FcFontSort(fontconfig.config.get(), pattern.get(), FcFalse, nullptr, &result));
-    if (!sorted) return {};
-
-    std::vector<Ranked> ranked;
-    for (int i = 0; i < sorted->nfont; ++i)
-        if (std::optional<Ranked> drawing = Drawing(*sorted->fonts[i], character, kind)) ranked.push_back(*drawing);
     std::vector<Face> faces;
-    for (const int likeness : {0, 1, 2})
-        for (const Ranked& each : ranked)
-            if (each.likeness == likeness) faces.push_back(each.face);
+    for (const Candidate& candidate : fontconfig.RankingFor(kind, language))
+        if (FcCharSetHasChar(candidate.characters, character)) faces.push_back(candidate.face);
     return faces;
 }
 
 std::int64_t SystemFonts::Questions()
 {
     return s_fontconfig->questions;
+}
+
+std::int64_t SystemFonts::Rankings()
+{
+    return s_fontconfig->ranked;
 }
 
 }  // namespace Quillmarsh::inline Engine

@@ -20,6 +20,9 @@ struct FontKind {
 /// The fonts installed on the system, for the letters that the game's own lack. On a desktop fontconfig knows them,
 /// as it was set up when this run first asked. Main thread only.
 ///
+/// fontconfig ranks all its faces once for each kind and language, and each character is answered from that ranking
+/// and the characters that each face has; one that no face has is told at once, from all that any of them can draw.
+///
 ///     for (const SystemFonts::Face& face : SystemFonts::Having({.italic = true}, U'γ', nullptr)) ...
 namespace SystemFonts {
 
@@ -33,8 +36,10 @@ struct Face {
 /// first. `language` (BCP 47, or none) chooses among the regional forms of Chinese characters.
 std::vector<Face> Having(const FontKind& kind, char32_t character, const char* language);
 
-/// How many times the system has been asked in this run.
+/// How many times the system has been asked for a character in this run.
 std::int64_t Questions();
+/// How many times fontconfig has ranked all its faces in this run: once for each kind and language asked for.
+std::int64_t Rankings();
 
 }  // namespace SystemFonts
 }  // namespace Quillmarsh::inline Engine

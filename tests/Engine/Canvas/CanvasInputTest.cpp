@@ -92,7 +92,7 @@ protected:
         Step();
     }
 
-    Vec2 GapBefore(int character) const { return {2 * label.Layout().OffsetOf(character), 20}; }
+    Vec2 GapBefore(int character) const { return {2 * label.Layout().CaretAt(character), 20}; }
     Rect OnScreen(std::string_view mark) const { return frame.Object().FindBelow(mark)->Get<UiRect>()->OnScreen(); }
 
     Picture& frame = PutTarget(canvas, {0, 0, 100, 30});
@@ -156,6 +156,33 @@ TEST_F(InputFieldTest, KeepsTheCaretOfALongLineInView)
     EXPECT_EQ(label.scroll, 0);
 }
 
+TEST_F(InputFieldTest, TheCaretStandsWhereTheNextLetterAppears)
+{
+    const auto widthOf = [&](std::string_view text) { return 2 * TextLayout::Of(text, label, {1000, 30}).Extent().x; };
+    field.BeginEditing();
+    Send({Typed{"أحمد"}});
+    EXPECT_NEAR(OnScreen("Caret").Centre().x, 0, 0.01f) << "after the last letter, at the name's left end";
+    Send({Key{EditKey::Home}});
+    EXPECT_NEAR(OnScreen("Caret").Centre().x, widthOf("أحمد"), 0.01f) << "before the first, at its right";
+
+    Send({Key{EditKey::SelectAll}, Typed{"Sam أحمد"}});
+    EXPECT_NEAR(OnScreen("Caret").Centre().x, widthOf("Sam "), 0.01f) << "at the left edge of the Arabic word";
+
+    // "m", the space and the Arabic word's first letter, which stands at the right end of the line.
+    Send({Key{EditKey::Home}, Key{EditKey::Right}, Key{EditKey::Right}, Key{EditKey::Right, true},
+          Key{EditKey::Right, true}, Key{EditKey::Right, true}});
+    std::vector<Rect> selected;
+    frame.Object().ForEachInChildren<Picture>([&](const Picture& piece) {
+        if (piece.Enabled() && piece.Object().name == "Selection") selected.push_back(piece.Area().OnScreen());
+    });
+    ASSERT_EQ(selected.size(), 2u);
+    std::ranges::sort(selected, {}, &Rect::x);
+    EXPECT_NEAR(selected[0].x, widthOf("Sa"), 0.01f);
+    EXPECT_NEAR(selected[0].Max().x, widthOf("Sam "), 0.01f);
+    EXPECT_NEAR(selected[1].Max().x, widthOf("Sam أحمد"), 0.01f);
+    EXPECT_LT(selected[1].x, selected[1].Max().x);
+}
+
 TEST_F(InputFieldTest, ShowsWhatAnInputMethodComposesInPlaceOfTheSelectionUntilItIsCommitted)
 {
     struct Case {
@@ -167,7 +194,7 @@ TEST_F(InputFieldTest, ShowsWhatAnInputMethodComposesInPlaceOfTheSelectionUntilI
         {{Typed{"硝子"}}, "a 硝子 box", "a 硝子 box"},
         {{Composed{"ガ", 1}, Typed{"ガ"}}, "a ガ box", "a ガ box"},
         {{Composed{"", 0}}, "a glass box", "a glass box"},
-        {{Composed{"", 0}, Key{EditKey::Escape}}, "a glass box", "a glass box"},
+        {{Typed{"ガ"}, Composed{"ラ", 1}, Composed{"", 0}, Key{EditKey::Escape}}, "a glass box", "a glass box"},
         {{Key{EditKey::Backspace}, Key{EditKey::Escape}}, "a ガラス box", "a glass box"},  // the method's keys
         {{}, "a ガラス box", "a glass box"},
     };

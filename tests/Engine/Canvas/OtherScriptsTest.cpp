@@ -20,6 +20,31 @@ protected:
     {
         return TextLayout::Of(text, {.font = Font::Load(font), .size = 20}, Plenty);
     }
+
+    /// The characters that the glyphs of a line stand for, from the left, once each.
+    static std::vector<int> DrawingOrder(const TextLayout& line)
+    {
+        std::vector<int> drawn;
+        for (const ShapedGlyph& glyph : line.glyphs)
+            if (drawn.empty() || drawn.back() != glyph.character) drawn.push_back(glyph.character);
+        return drawn;
+    }
+
+    static std::vector<int> Counting(int from, int to)
+    {
+        std::vector<int> characters;
+        for (int character = from; from <= to ? character <= to : character >= to; character += from <= to ? 1 : -1)
+            characters.push_back(character);
+        return characters;
+    }
+
+    static std::vector<int> Joined(std::initializer_list<std::vector<int>> parts)
+    {
+        std::vector<int> whole;
+        for (const std::vector<int>& part : parts)
+            whole.insert(whole.end(), part.begin(), part.end());
+        return whole;
+    }
 };
 
 TEST_F(OtherScripts, AreDrawnFromTheSystemsFontsWhateverThePackagedFont)
@@ -63,6 +88,62 @@ TEST_F(OtherScripts, ArabicReadsFromRightToLeftAndJoinsInsideALatinLine)
     EXPECT_FALSE(line.glyphs[0].rightToLeft);
 }
 
+TEST_F(OtherScripts, ALineReadsTheWayOfItsFirstStrongLetter)
+{
+    const std::pair<std::string_view, std::vector<int>> lines[] = {
+        {"שלום.", Counting(4, 0)},  // the full stop at the left, where the line ends
+        {"مرحبا.", Counting(5, 0)},
+        {"نلتقي عند الصخور!", Counting(16, 0)},
+        {"5 שלום", Counting(5, 0)},  // a digit is not strong
+        {"Meet me عند الصخور at 5", Joined({Counting(0, 7), Counting(17, 8), Counting(18, 22)})},
+        {"Meet me at 5.", Counting(0, 12)},
+    };
+    for (const auto& [text, order] : lines) {
+        const TextLayout line = Set(text, "Fonts/Spectral");
+        ASSERT_EQ(line.lines.size(), 1u) << text;
+        EXPECT_EQ(DrawingOrder(line), order) << text;
+        EXPECT_EQ(line.missing, 0) << text;
+    }
+}
+
+TEST_F(OtherScripts, AWordComesWholeFromOneFace)
+{
+    // The packaged fonts have μ, and Spectral Δ and π too, but no other Greek letter.
+    for (const std::string_view font : PackagedFonts) {
+        for (const std::string_view word : {"λέμε", "Δεκέμβριος", "Τα λέμε στα βράχια\u037e"}) {
+            const TextLayout layout = Set(word, font);
+            ASSERT_EQ(layout.faces.size(), 2u) << word << " in " << font;
+            for (const ShapedGlyph& glyph : layout.glyphs)
+                EXPECT_EQ(glyph.face, 1) << word << " in " << font << ", character " << glyph.character;
+        }
+        EXPECT_EQ(Set("5 µm", font).faces.size(), 1u) << "the micro sign in " << font;
+        const TextLayout beside = Set("Sam: λέμε", font);
+        for (const ShapedGlyph& glyph : beside.glyphs)
+            EXPECT_EQ(glyph.face, glyph.character < 5 ? 0 : 1)
+                << "Latin beside Greek in " << font << ", character " << glyph.character;
+    }
+
+    // Spectral lacks the tilde below, so the word goes where the mark is, its letters with it.
+    const TextLayout marked = Set("e\u0330sa", "Fonts/Spectral");
+    EXPECT_EQ(marked.missing, 0);
+    for (const ShapedGlyph& glyph : marked.glyphs)
+        EXPECT_EQ(glyph.face, 1) << glyph.character;
+    const TextLayout composed = Set("cafe\u0301", "Fonts/FellItalic");
+    EXPECT_EQ(composed.faces.size(), 1u) << "a mark that composes with its letter in the font stays there";
+    EXPECT_EQ(composed.missing, 0);
+}
+
+TEST_F(OtherScripts, ControlCharactersAreNeitherDrawnNorMissing)
+{
+    const float spaced = Set("a b c d", "Fonts/Spectral").Extent().x;
+    const TextLayout controlled = Set("a\u0085b\x7f"
+                                      "c\u009f"
+                                      "d",
+                                      "Fonts/Spectral");
+    EXPECT_EQ(controlled.missing, 0);
+    EXPECT_EQ(controlled.Extent().x, spaced) << "each stands as a space";
+}
+
 TEST_F(OtherScripts, LatinIsSetAsItsOwnFontSetsItInOneRun)
 {
     const std::string_view text = "AVA office, Wave 14 März: “quiet” — 12 finds";
@@ -95,6 +176,37 @@ TEST_F(OtherScripts, StandOnTheBaseLineAtTheHeightOfTheFontsOwnLetters)
     EXPECT_EQ(mixed.lineStep, mixed.font->LineHeight() * 20) << "the line stays the font's own";
     for (const ShapedGlyph& glyph : mixed.glyphs)
         EXPECT_EQ(glyph.offset.y, 0) << "all on one base line";
+}
+
+/// Planes 4 to 13 are unassigned, so no font has their characters.
+constexpr char32_t Unassigned = 0x40000;
+
+TEST_F(OtherScripts, LettersThatNoFontHasCostNoSearchOfTheFontsEach)
+{
+    std::u32string note;
+    for (char32_t character = Unassigned; note.size() < TextLayout::MaxCharacters; ++character)
+        note += character;
+    const TextStyle style{.font = Font::Load("Fonts/Spectral"), .wrap = true, .bestFit = BestFit{20, 40}};
+    const TextLayout layout = TextLayout::Of(Utf8::Encode(note), style, {964, 224});
+    EXPECT_EQ(layout.missing, 2000);
+    EXPECT_LE(SystemFonts::Rankings(), 1);
+}
+
+TEST_F(OtherScripts, RememberWhatNoFontHasUntilTooMuchIsRemembered)
+{
+    constexpr std::uint32_t Unknown = 0x5a7a7a7a;  // "Zzzz", as HarfBuzz tags characters of no script
+    const FontKind kind = Font::Load("Fonts/Spectral")->Kind();
+    const auto ask = [&](char32_t character) { return FontFallback::For(kind, character, Unknown, nullptr); };
+    EXPECT_FALSE(ask(Unassigned));
+    const std::int64_t asked = SystemFonts::Questions();
+    EXPECT_FALSE(ask(Unassigned));
+    EXPECT_EQ(SystemFonts::Questions(), asked) << "once is enough";
+
+    constexpr char32_t Remembered = 65536;
+    for (char32_t character = Unassigned + 1; character <= Unassigned + Remembered; ++character)
+        ask(character);
+    ask(Unassigned);
+    EXPECT_EQ(SystemFonts::Questions(), asked + Remembered + 1) << "forgotten among too many";
 }
 
 TEST_F(OtherScripts, AskTheSystemOnceForEachCharacter)

@@ -83,8 +83,8 @@ TEST(TextLayout, FindsEveryGapAgainEvenInsideALigature)
     const TextLayout layout = TextLayout::Of("a fine office", {.size = 30}, Plenty);
     ASSERT_LT(std::ssize(layout.glyphs), layout.characters);
     for (int place = 0; place <= layout.characters; ++place)
-        EXPECT_EQ(layout.CharacterAt(layout.OffsetOf(place) + 1), place);
-    EXPECT_NEAR(layout.OffsetOf(layout.characters), layout.Extent().x, 0.01f);
+        EXPECT_EQ(layout.CharacterAt(layout.CaretAt(place) + 1), place);
+    EXPECT_NEAR(layout.CaretAt(layout.characters), layout.Extent().x, 0.01f);
 }
 
 }  // namespace
