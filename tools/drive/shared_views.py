@@ -33,10 +33,13 @@ NOTE_VIEWS = {
     "note-evening": (1767227400, "Golden", (500, 5, 110, 34), "Meet me by the rocks"),
     "note-greek": (1767226500, "Clear", (560, 5, 20, 34), "Τα λέμε στα βράχια"),
     "note-japanese": (1767226500, "Clear", (620, 5, 20, 34), "岩のそばで会おう、潮が引いたら貝を探そう"),
-    "note-arabic": (1767226500, "Clear", (680, 5, 20, 34), "نلتقي عند الصخور"),
+    "note-arabic": (1767226500, "Clear", (680, 5, 20, 34), "نلتقي عند الصخور!"),
+    "note-hebrew": (1767226500, "Clear", (740, 5, 20, 34), "נתראה ליד הסלעים."),
+    "note-latin-arabic": (1767226500, "Clear", (800, 5, 20, 34), "Meet me عند الصخور at 5"),
 }
-# Friends whom the player has named in other scripts, beside their codes.
-NAMED_FRIENDS = dict(zip([FRIEND, *MORE_FRIENDS], ["Γιάννης", "أحمد", "さくら", "สมชาย", "प्रिया", "Sam 🐚"]))
+# Friends whom the player has named in other scripts, beside their codes; the last is still being written.
+NAMED_FRIENDS = dict(
+    zip([FRIEND, *MORE_FRIENDS], ["שלום.", "مرحبا.", "Sam.", "Γιάννης", "さくら", "أحمد"]))
 
 
 class Talker:
@@ -125,7 +128,7 @@ def main():
         server.ask(json.dumps(["send", json.dumps({"type": "friends", "codes": [FRIEND, *MORE_FRIENDS]}), []]))
         drive(game, "live 1")
         for code, friend in NAMED_FRIENDS.items():
-            for line in [f"press Friend {code}/Name", f"type {friend}", "press AddCode", "live 0.5"]:
+            for line in [f"press Friend {code}/Name", f"type {friend}", "live 0.3"]:
                 drive(game, line)
         drive(game, f"shot {VIEWS}/friends-named.png")
         print(json.dumps(drive(game, "state")["missingGlyphs"]), "letters of the friends overlay are missing")

@@ -38,17 +38,23 @@ bool FillsTheEm(hb_script_t script)
            script == HB_SCRIPT_HANGUL || script == HB_SCRIPT_BOPOMOFO;
 }
 
-/// Characters that belong to no script take that of the letters before them, or at the start of those after.
-std::vector<hb_script_t> Scripts(std::u32string_view characters)
-{
-    std::vector<hb_script_t> scripts(characters.size());
-    std::ranges::transform(characters, scripts.begin(), ScriptOf);
-    const auto first = std::ranges::find_if_not(scripts, Neutral);
-    hb_script_t last = first == scripts.end() ? HB_SCRIPT_LATIN : *first;
-    for (hb_script_t& script : scripts)
-        script = Neutral(script) ? last : (last = script);
-    return scripts;
-}
+/// The script of each character.
+struct Scripts {
+    std::vector<hb_script_t> own;
+    /// In which it is set: characters that belong to no script take that of the letters before them, or at the start
+    /// of those after.
+    std::vector<hb_script_t> set;
+
+    explicit Scripts(std::u32string_view characters) : own(characters.size())
+    {
+        std::ranges::transform(characters, own.begin(), ScriptOf);
+        const auto first = std::ranges::find_if_not(own, Neutral);
+        hb_script_t last = first == own.end() ? HB_SCRIPT_LATIN : *first;
+        set = own;
+        for (hb_script_t& script : set)
+            script = Neutral(script) ? last : (last = script);
+    }
+};
 
 /// Which regional forms of Chinese characters a text wants: a text with kana is Japanese, one with Hangul Korean.
 const char* ChineseCharactersLanguage(std::span<const hb_script_t> scripts)
@@ -90,12 +96,11 @@ char32_t Composed(char32_t base, char32_t mark)
 
 /// Where the word that begins at `begin` ends: a word is the letters of one script that follow each other, with
 /// their marks. A space or a sign of punctuation is a word of its own, with any marks on it.
-std::size_t WordEnd(std::u32string_view characters, std::size_t begin)
+std::size_t WordEnd(std::u32string_view characters, std::span<const hb_script_t> scripts, std::size_t begin)
 {
-    const hb_script_t script = ScriptOf(characters[begin]);
-    const bool letters = !Neutral(script);
+    const bool letters = !Neutral(scripts[begin]);
     std::size_t end = begin + 1;
-    while (end < characters.size() && ((letters && ScriptOf(characters[end]) == script) || Clings(characters[end])))
+    while (end < characters.size() && ((letters && scripts[end] == scripts[begin]) || Clings(characters[end])))
         ++end;
     return end;
 }
@@ -149,8 +154,7 @@ public:
     }
 
     /// `chinese` is the language of the text's Chinese characters.
-    std::vector<std::uint8_t> Faces(std::u32string_view characters, std::span<const hb_script_t> scripts,
-                                    const char* chinese)
+    std::vector<std::uint8_t> Faces(std::u32string_view characters, const Scripts& scripts, const char* chinese)
     {
         std::vector<std::uint8_t> faces(characters.size());
         std::uint8_t current = 0;  // of the character before
@@ -160,9 +164,11 @@ public:
                 end = begin + 1;
                 continue;
             }
-            end = WordEnd(characters, begin);
+            end = WordEnd(characters, scripts.own, begin);
             const std::u32string_view word = characters.substr(begin, end - begin);
-            const auto [face, whole] = WordFace(word, scripts[begin], LanguageOf(scripts[begin], chinese), current);
+            const hb_script_t script = scripts.set[begin];
+            const auto [face, whole] =
+                WordFace(word, Neutral(scripts.own[begin]), script, LanguageOf(script, chinese), current);
             if (whole) {
                 std::fill(faces.begin() + begin, faces.begin() + end, current = face);
                 continue;
@@ -173,7 +179,7 @@ public:
                 if (!Unseen(character) && (i == begin || !Clings(character)))
                     current = Has(face, character)
                                   ? face
-                                  : Letter(character, scripts[i], LanguageOf(scripts[i], chinese), current);
+                                  : Letter(character, scripts.set[i], LanguageOf(scripts.set[i], chinese), current);
                 faces[i] = current;
             }
         }
@@ -187,8 +193,13 @@ private:
     /// the letter before it, as HarfBuzz does where the face has the composed letter.
     bool Draws(std::uint8_t face, std::u32string_view word, std::size_t i) const
     {
+        return Has(face, word[i]) || Carries(face, word, i);
+    }
+
+    bool Carries(std::uint8_t face, std::u32string_view word, std::size_t i) const
+    {
         const char32_t character = word[i];
-        if (Has(face, character) || Unseen(character)) return true;
+        if (Unseen(character)) return true;
         if (!Clings(character) || i == 0) return false;
         const char32_t composed = Composed(word[i - 1], character);
         return composed != 0 && Has(face, composed);
@@ -201,11 +212,11 @@ private:
         return true;
     }
 
-    /// The face of a word, and whether that draws all of it.
-    std::pair<std::uint8_t, bool> WordFace(std::u32string_view word, hb_script_t script, const char* language,
-                                           std::uint8_t current)
+    /// The face of a word, and whether that draws all of it. `neutral` is for a space or a sign of punctuation.
+    std::pair<std::uint8_t, bool> WordFace(std::u32string_view word, bool neutral, hb_script_t script,
+                                           const char* language, std::uint8_t current)
     {
-        if (current != 0 && Neutral(ScriptOf(word.front())) && DrawsAll(current, word)) return {current, true};
+        if (current != 0 && neutral && DrawsAll(current, word)) return {current, true};
         std::size_t lacking = 0;
         while (lacking < word.size() && Draws(0, word, lacking))
             ++lacking;
@@ -273,22 +284,23 @@ ShapedText ShapedText::Of(std::u32string_view characters, const FontPtr& font)
 {
     ShapedText text;
     text.levels = Levels(characters, text.rightToLeft);
-    const std::vector<hb_script_t> scripts = Scripts(characters);
-    const char* chinese = ChineseCharactersLanguage(scripts);
+    const Scripts scripts(characters);
+    const char* chinese = ChineseCharactersLanguage(scripts.set);
     const auto levelOf = [&](std::size_t i) { return text.levels.empty() ? 0 : text.levels[i]; };
 
     const std::vector<std::uint8_t> faces = FaceChooser(text, font).Faces(characters, scripts, chinese);
 
     text.glyphs.reserve(characters.size());
     for (std::size_t begin = 0, end = 0; begin < characters.size(); begin = end) {
-        for (end = begin + 1; end < characters.size() && faces[end] == faces[begin] && scripts[end] == scripts[begin] &&
+        const std::vector<hb_script_t>& set = scripts.set;
+        for (end = begin + 1; end < characters.size() && faces[end] == faces[begin] && set[end] == set[begin] &&
                               levelOf(end) == levelOf(begin);)
             ++end;
         const ShapingRun run{.begin = begin,
                              .end = end,
-                             .script = scripts[begin],
+                             .script = set[begin],
                              .rightToLeft = levelOf(begin) % 2 == 1,
-                             .language = LanguageOf(scripts[begin], chinese)};
+                             .language = LanguageOf(set[begin], chinese)};
         const TextFace& face = text.faces[faces[begin]];
         face.font->Shape(characters, run, face.scale, faces[begin], text.glyphs);
     }
