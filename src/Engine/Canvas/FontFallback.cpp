@@ -12,7 +12,7 @@ namespace Quillmarsh::inline Engine {
 namespace {
 
 /// So many characters are remembered at most; past that all are forgotten, so that the memory stays flat whatever
-/// peers send. Each costs about a hundred bytes.
+/// peers send.
 constexpr std::size_t MostRemembered = 65536;
 
 /// Which faces draw what for texts of one kind and language.

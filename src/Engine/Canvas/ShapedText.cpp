@@ -196,6 +196,8 @@ private:
         return Has(face, word[i]) || Carries(face, word, i);
     }
 
+    /// For a character that the face lacks: whether it is hidden, or a mark that composes with the letter before it
+    /// into one that the face has.
     bool Carries(std::uint8_t face, std::u32string_view word, std::size_t i) const
     {
         const char32_t character = word[i];
