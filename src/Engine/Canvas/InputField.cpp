@@ -14,21 +14,14 @@ constexpr float CaretEms = 1.15f;
 constexpr float SelectionAlpha = 0.12f;
 constexpr float UnderlineWidth = 1;
 
-Picture& AddMark(Text& label, std::string name, float alpha)
-{
-    auto& mark = UiRect::Create(label.Object(), std::move(name)).Object().Add<Picture>(label.color.WithAlpha(alpha));
-    mark.SetEnabled(false);
-    return mark;
-}
-
 }  // namespace
 
 InputField::InputField(Text& label, Text& placeholder)
     : _label(label),
       _placeholder(placeholder),
-      _caret(AddMark(label, "Caret", 1)),
+      _caret(LineMarks::Mark(label, "Caret", label.color.WithAlpha(1))),
       _selection(label, "Selection", label.color.WithAlpha(SelectionAlpha)),
-      _underline(label, "Underline", label.color)
+      _underline(label, "Underline", label.color.WithAlpha(1))
 {
     label.wrap = false;
     label.scroll = 0;

@@ -5,6 +5,13 @@
 
 namespace Quillmarsh::inline Engine {
 
+Picture& LineMarks::Mark(Text& label, std::string name, Color color)
+{
+    auto& mark = UiRect::Create(label.Object(), std::move(name)).Object().Add<Picture>(color);
+    mark.SetEnabled(false);
+    return mark;
+}
+
 LineMarks::LineMarks(Text& label, std::string name, Color color) : _label(label), _name(std::move(name)), _color(color)
 {}
 
@@ -15,15 +22,10 @@ void LineMarks::Show(std::span<const TextLayout::Stretch> stretches, float scrol
     for (const TextLayout::Stretch& stretch : stretches) {
         const float left = Clamp(stretch.left - scroll, 0, room);
         const float right = Clamp(stretch.right - scroll, 0, room);
-        if (_shown == _pieces.size() || !_pieces[_shown]) {
-            auto& piece = UiRect::Create(_label->Object(), _name).Object().Add<Picture>(_color);
-            piece.SetEnabled(false);
-            if (_shown == _pieces.size())
-                _pieces.emplace_back(piece);
-            else
-                _pieces[_shown] = piece;
-        }
-        _pieces[_shown++]->Area().Place(Anchor::MiddleLeft, band.pivot, {left, band.y}, {right - left, band.height});
+        Ref<Picture>& piece = _shown < _pieces.size() ? _pieces[_shown] : _pieces.emplace_back();
+        if (!piece) piece = Mark(*_label, _name, _color);
+        ++_shown;
+        piece->Area().Place(Anchor::MiddleLeft, band.pivot, {left, band.y}, {right - left, band.height});
     }
     SetEnabled(_enabled);
 }

@@ -22,6 +22,9 @@ public:
         float height = 0;
     };
 
+    /// One picture over the label, hidden until it is placed and shown.
+    static Picture& Mark(Text& label, std::string name, Color color);
+
     LineMarks(Text& label, std::string name, Color color);
 
     /// Stretches of a line that is scrolled `scroll` to the left, cut to the label's `room`.
