@@ -2,9 +2,11 @@
 
 #include "Engine/Canvas/Canvas.h"
 #include "Allocations.h"
+#include "Engine/Canvas/LineEditor.h"
 #include "Engine/Canvas/Painter.h"
 #include "Engine/Canvas/TextLayout.h"
 #include "Engine/Core/PerRun.h"
+#include "Engine/Core/TextBreaks.h"
 #include "Engine/Core/Utf8.h"
 #include "GameDriver.h"
 
@@ -83,6 +85,38 @@ void SetANewScript(benchmark::State& state, std::string_view text, bool fontconf
 BENCHMARK_CAPTURE(SetANewScript, GreekFirst, "Γιάννης", false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SetANewScript, JapaneseAfterHebrew, "岩のそばで会おう", true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SetANewScript, ArabicAfterHebrew, "نلتقي عند الصخور", true)->Unit(benchmark::kMillisecond);
+
+/// An arrow key pressed across a line of Arabic with its vowel marks, emoji sequences and flags, and back: what the
+/// editor pays to find the place beside the caret on screen, and the field to place the caret and the selection.
+void PressAcrossAMixedLine(benchmark::State& state)
+{
+    constexpr std::size_t Length = 256;
+    const std::u32string words = U"مَرْحَبًا بِكُم \U0001f468\u200d\U0001f469\u200d\U0001f467 \U0001f1ec\U0001f1f7 ";
+    std::u32string line;
+    while (line.size() + words.size() <= Length)
+        line += words;
+    line += words.substr(0, WholeCharactersWithin(words, Length - line.size()));
+    LineEditor editor;
+    editor.SetValue(Utf8::Encode(line));
+    const TextLayout layout = TextLayout::Of(editor.Value(), {.size = 26}, {1000, 60});
+
+    InputEvents::Key key{EditKey::Right};
+    std::int64_t turns = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        const int caret = editor.Caret();
+        editor.Press(key, layout);
+        if (editor.Caret() == caret) {
+            key.key = key.key == EditKey::Right ? EditKey::Left : EditKey::Right;
+            ++turns;
+        }
+        benchmark::DoNotOptimize(layout.CaretAt(editor.Caret()));
+        benchmark::DoNotOptimize(layout.Covering(editor.SelectionBegin(), editor.SelectionEnd()));
+    }
+    state.counters["places"] = static_cast<double>(editor.Places().size());
+    state.counters["turns"] = static_cast<double>(turns);
+}
+
+BENCHMARK(PressAcrossAMixedLine)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace Quillmarsh

@@ -45,8 +45,11 @@ void InputField::Update()
     _caret->SetEnabled(_editing && !selecting && Fract((Time::Unscaled() - _blinkStart) / BlinkSeconds) < 0.5f);
     _selection.SetEnabled(_editing && selecting);
     _underline.SetEnabled(_editing && composing);
-    // The field may move on the screen, its caret along with it.
-    if (_editing) Input::SetTypingArea(_caret->Area().OnScreen());
+    // The field may move on the screen, its caret along with it, or change its width.
+    if (_editing)
+        Input::SetTypingArea(_caret->Area().OnScreen());
+    else
+        ShowStart();
 }
 
 void InputField::OnDisable()
@@ -59,8 +62,11 @@ void InputField::OnDisable()
 void InputField::OnPress(Vec2 screenPoint)
 {
     _dragPoint = screenPoint;
+    if (!_composing.empty()) {
+        _composing.clear();
+        Show();  // the place is looked for in the line without it
+    }
     _editor.MoveCaret(PlaceUnder(screenPoint), false);
-    _composing.clear();
     Show();
 }
 
@@ -99,7 +105,7 @@ void InputField::OnKeystroke(const Input::Keystroke& keystroke)
         if (key.key == EditKey::Escape) _editor.SetValue(_before);
         CanvasInput::Focus(nullptr);
     } else {
-        _editor.Press(key);
+        _editor.Press(key, _label->Layout());
     }
     Show();
 }
@@ -108,7 +114,7 @@ int InputField::PlaceUnder(Vec2 screenPoint) const
 {
     const UiRect& area = _label->Area();
     const float fromLeft = area.ScreenToLocal(screenPoint).x + area.Frame().LocalSize().x * area.pivot.x;
-    return _label->Layout().CharacterAt(fromLeft + _label->scroll.value_or(0));
+    return _label->Layout().CharacterAt(fromLeft + _label->scroll.value_or(0), _editor.Places());
 }
 
 void InputField::Compose(const InputEvents::Composition& composition)
@@ -124,7 +130,16 @@ void InputField::Show()
     if (_editing)
         ShowCaretAndSelection();
     else
-        _label->scroll = 0;
+        ShowStart();
+}
+
+void InputField::ShowStart()
+{
+    // A line that reads from right to left starts at its right end, which stands where the room ends.
+    const TextLayout& layout = _label->Layout();
+    const float room = _label->Area().Frame().LocalSize().x;
+    const bool rightToLeft = layout.lines.front().rightToLeft;
+    _label->scroll = rightToLeft ? std::max(layout.Extent().x - room, 0.0f) : 0;
 }
 
 void InputField::ShowCaretAndSelection()

@@ -14,8 +14,9 @@ class Text;
 /// Enter ends the editing, as does a press elsewhere; Escape also brings back the text from before.
 ///
 /// The caret stands where the next letter typed appears: after a letter that reads from right to left, at its left.
-/// The keys move it in the order of the text, and a selection covers the characters that it holds, wherever the
-/// line's directions put them.
+/// ← and → move it across the line as it is drawn, by whole characters, and a selection covers the characters that
+/// it holds, wherever the line's directions put them. A line too long for the field shows its start while it is not
+/// being edited, at the right for one that reads from right to left, and its caret while it is.
 ///
 /// What an input method is composing shows underlined in place of the selection, with the caret where the method
 /// has it, and becomes part of the value only when the player commits it; meanwhile the editing keys are the method's.
@@ -47,6 +48,7 @@ private:
     int PlaceUnder(Vec2 screenPoint) const;
     void Compose(const InputEvents::Composition& composition);
     void Show();
+    void ShowStart();
     void ShowCaretAndSelection();
 
     LineEditor _editor;

@@ -1,6 +1,6 @@
 #include "Engine/Canvas/TextLayout.h"
 
-#include "Engine/Canvas/LineBreaks.h"
+#include "Engine/Core/TextBreaks.h"
 #include "Engine/Core/Utf8.h"
 
 namespace Quillmarsh::inline Engine {
@@ -128,8 +128,10 @@ TextLayout TextLayout::Of(std::string_view text, const TextStyle& style, Vec2 ro
         layout.lines.pop_back();
 
     shaped.glyphs = std::move(layout.glyphs);
-    for (const Line& line : layout.lines)
+    for (Line& line : layout.lines) {
         shaped.ToDrawingOrder(characters, line.begin, line.end);
+        line.rightToLeft = shaped.rightToLeft;
+    }
     layout.glyphs = std::move(shaped.glyphs);
     layout.faces = std::move(shaped.faces);
     layout.missing = shaped.missing;
@@ -204,14 +206,38 @@ std::vector<TextLayout::Stretch> TextLayout::Covering(int begin, int end) const
     return joined;
 }
 
-int TextLayout::CharacterAt(float offset) const
+int TextLayout::CharacterAt(float offset, std::span<const int> places) const
 {
     const std::vector<CharacterStretch> stretches = CharacterStretches();
-    int nearest = 0;
-    for (int place = 1; place <= characters; ++place)
+    int nearest = places.empty() ? 0 : places.front();
+    const auto consider = [&](int place) {
         if (std::abs(CaretAt(place, stretches) - offset) < std::abs(CaretAt(nearest, stretches) - offset))
             nearest = place;
+    };
+    if (places.empty())
+        for (int place = 1; place <= characters; ++place)
+            consider(place);
+    else
+        std::ranges::for_each(places, consider);
     return nearest;
+}
+
+int TextLayout::PlaceBeside(int place, int direction, std::span<const int> places) const
+{
+    const std::vector<CharacterStretch> stretches = CharacterStretches();
+    const float from = CaretAt(place, stretches);
+    // How far a place's caret stands on that side of this one's; at the same point, it stands on neither.
+    const auto ahead = [&](int other) { return (CaretAt(other, stretches) - from) * static_cast<float>(direction); };
+    float nearest = Unlimited;
+    for (const int other : places)
+        if (const float distance = ahead(other); distance > Touching) nearest = std::min(nearest, distance);
+    int beside = place;
+    for (const int other : places) {
+        const float distance = ahead(other);
+        const bool next = distance > Touching && distance <= nearest + Touching;
+        if (next && (beside == place || std::abs(other - place) < std::abs(beside - place))) beside = other;
+    }
+    return beside;
 }
 
 }  // namespace Quillmarsh::inline Engine

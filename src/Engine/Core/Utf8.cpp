@@ -1,5 +1,7 @@
 #include "Engine/Core/Utf8.h"
 
+#include "Engine/Core/TextBreaks.h"
+
 #include <utf8proc.h>
 
 #include <algorithm>
@@ -52,7 +54,8 @@ std::size_t Length(std::string_view text)
 
 std::string Prefix(std::string_view text, std::size_t count)
 {
-    return Encode(Decode(text).substr(0, count));
+    const std::u32string characters = Decode(text);
+    return Encode(characters.substr(0, WholeCharactersWithin(characters, count)));
 }
 
 std::string Upper(std::string_view text)
@@ -85,6 +88,18 @@ bool IsLetterOrDigit(char32_t character)
 {
     const utf8proc_category_t category = Category(character);
     return (category >= UTF8PROC_CATEGORY_LU && category <= UTF8PROC_CATEGORY_LO) || category == UTF8PROC_CATEGORY_ND;
+}
+
+bool IsLetter(char32_t character)
+{
+    const utf8proc_category_t category = Category(character);
+    return category >= UTF8PROC_CATEGORY_LU && category <= UTF8PROC_CATEGORY_LO;
+}
+
+bool IsMark(char32_t character)
+{
+    const utf8proc_category_t category = Category(character);
+    return category >= UTF8PROC_CATEGORY_MN && category <= UTF8PROC_CATEGORY_ME;
 }
 
 bool IsSpace(char32_t character)

@@ -53,10 +53,13 @@ TEST_F(FriendsClientTest, KeepsNamesOnTheDeviceCutByCharacter)
     before.SetName("ABC-123", "  Åsa från Öland vid Östersjön ");
     before.SetName("XYZ-789", "Ben");
     before.SetName("XYZ-789", " ");
+    before.SetName("DEF-456",
+                   std::string(23, 'n') + "\U0001f468\u200d\U0001f469\u200d\U0001f467");  // no part of a family
 
     Restart();
-    EXPECT_EQ(Preferences::GetText("qm.friendNames"),
-              R"({"rows":[{"code":"ABC-123","name":"Åsa från Öland vid Öster"}]})");
+    EXPECT_EQ(
+        Preferences::GetText("qm.friendNames"),
+        R"({"rows":[{"code":"ABC-123","name":"Åsa från Öland vid Öster"},{"code":"DEF-456","name":"nnnnnnnnnnnnnnnnnnnnnnn"}]})");
     const FriendsClient& after = AddFriends();
     EXPECT_EQ(after.Label("ABC-123"), "Åsa från Öland vid Öster");
     EXPECT_EQ(after.Label("abc-123"), "abc-123");

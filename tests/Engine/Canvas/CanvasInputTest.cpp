@@ -94,6 +94,16 @@ protected:
 
     Vec2 GapBefore(int character) const { return {2 * label.Layout().CaretAt(character), 20}; }
     Rect OnScreen(std::string_view mark) const { return frame.Object().FindBelow(mark)->Get<UiRect>()->OnScreen(); }
+    /// The pieces of the selection that are shown, from the left.
+    std::vector<Rect> Selected() const
+    {
+        std::vector<Rect> pieces;
+        frame.Object().ForEachInChildren<Picture>([&](const Picture& piece) {
+            if (piece.Enabled() && piece.Object().name == "Selection") pieces.push_back(piece.Area().OnScreen());
+        });
+        std::ranges::sort(pieces, {}, &Rect::x);
+        return pieces;
+    }
 
     Picture& frame = PutTarget(canvas, {0, 0, 100, 30});
     Text& label = Put<Text>(frame, {0, 0, 100, 30});
@@ -164,6 +174,15 @@ TEST_F(InputFieldTest, TheCaretStandsWhereTheNextLetterAppears)
     EXPECT_NEAR(OnScreen("Caret").Centre().x, 0, 0.01f) << "after the last letter, at the name's left end";
     Send({Key{EditKey::Home}});
     EXPECT_NEAR(OnScreen("Caret").Centre().x, widthOf("أحمد"), 0.01f) << "before the first, at its right";
+    Send({Key{EditKey::SelectAll}});
+    ASSERT_EQ(Selected().size(), 1u) << "the whole name, as one piece";
+    EXPECT_NEAR(Selected()[0].x, 0, 0.01f);
+    EXPECT_NEAR(Selected()[0].Max().x, widthOf("أحمد"), 0.01f);
+
+    Send({Key{EditKey::SelectAll}, Typed{"שלום "}});
+    EXPECT_NEAR(OnScreen("Caret").Centre().x, 0, 0.01f) << "after the space, which stands at the left";
+    Send({Key{EditKey::Right}});
+    EXPECT_NEAR(OnScreen("Caret").Centre().x, widthOf("שלום ") - widthOf("שלום"), 0.01f) << "before it, at its right";
 
     Send({Key{EditKey::SelectAll}, Typed{"Sam أحمد"}});
     EXPECT_NEAR(OnScreen("Caret").Centre().x, widthOf("Sam "), 0.01f) << "at the left edge of the Arabic word";
@@ -171,16 +190,85 @@ TEST_F(InputFieldTest, TheCaretStandsWhereTheNextLetterAppears)
     // "m", the space and the Arabic word's first letter, which stands at the right end of the line.
     Send({Key{EditKey::Home}, Key{EditKey::Right}, Key{EditKey::Right}, Key{EditKey::Right, true},
           Key{EditKey::Right, true}, Key{EditKey::Right, true}});
-    std::vector<Rect> selected;
-    frame.Object().ForEachInChildren<Picture>([&](const Picture& piece) {
-        if (piece.Enabled() && piece.Object().name == "Selection") selected.push_back(piece.Area().OnScreen());
-    });
+    const std::vector<Rect> selected = Selected();
     ASSERT_EQ(selected.size(), 2u);
-    std::ranges::sort(selected, {}, &Rect::x);
     EXPECT_NEAR(selected[0].x, widthOf("Sa"), 0.01f);
     EXPECT_NEAR(selected[0].Max().x, widthOf("Sam "), 0.01f);
     EXPECT_NEAR(selected[1].Max().x, widthOf("Sam أحمد"), 0.01f);
     EXPECT_LT(selected[1].x, selected[1].Max().x);
+}
+
+TEST_F(InputFieldTest, TheArrowKeysMoveAcrossTheLineAsDrawnAndEveryStepIsAWholeCharacter)
+{
+    const Key left{EditKey::Left}, right{EditKey::Right}, shiftLeft{EditKey::Left, true},
+        shiftRight{EditKey::Right, true}, home{EditKey::Home}, all{EditKey::SelectAll};
+    const Typed x{"X"};
+    const std::string family = "\U0001f468\u200d\U0001f469\u200d\U0001f467";
+    const std::string letters(23, 'n');
+    struct Case {
+        std::string typed;
+        std::vector<InputEvents::Any> events;
+        std::string value;
+    };
+    const Case cases[] = {
+        {"שלום", {right, right, x}, "שלXום"},
+        {"שלום", {left, x}, "שלוםX"},  // the end of the line stands at its left already
+        {"שלום", {shiftRight, shiftRight, x}, "שלX"},
+        {"שלום", {all, left, x}, "שלוםX"},  // the end of the selection on that side
+        {"שלום", {all, right, x}, "Xשלום"},
+        {"Sam أحمد", {home, right, right, right, right, right, x}, "Sam أحمXد"},
+        {"Sam أحمد", {left, x}, "SamX أحمد"},  // past the space's end, which stands at the same point
+        {"Sam أحمد", {home, right, right, right, shiftRight, shiftRight, shiftRight, x}, "SamXمد"},
+        {"Sam أحمد", {shiftLeft, x}, "SamX"},
+        {"Jose\u0301", {left, Key{EditKey::Delete}}, "Jos"},
+        {"a" + family, {Key{EditKey::Backspace}}, "a"},
+        {"a\U0001f1ec\U0001f1f7b", {left, left, x}, "aX\U0001f1ec\U0001f1f7b"},
+        {"\U0001f44d\U0001f3fd", {left, x}, "X\U0001f44d\U0001f3fd"},  // a skin tone stays with its hand
+        {"ש\u05b8", {Key{EditKey::Backspace}}, "ש"},                   // a wrong vowel sign goes alone
+        {"\U0001f44d\U0001f3fd", {Key{EditKey::Backspace}}, ""},
+        {letters, {Typed{family}}, letters},
+        {letters, {Typed{"e\u0301"}}, letters},
+        {letters, {Typed{"m" + family}}, letters + "m"},
+    };
+    field.SetCharacterLimit(24);
+    for (const auto& [typed, events, value] : cases) {
+        field.SetValue("");
+        field.BeginEditing();
+        Send({Typed{typed}});
+        Send(events);
+        Send({Key{EditKey::Enter}});
+        EXPECT_EQ(std::exchange(ended, {}), std::vector{value}) << typed;
+    }
+
+    // A tap inside the family puts the caret before it or after it.
+    field.SetValue("a" + family);
+    Tap(GapBefore(3));
+    Send({x, Key{EditKey::Enter}});
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_TRUE(ended[0] == "aX" + family || ended[0] == "a" + family + "X") << ended[0];
+}
+
+TEST_F(InputFieldTest, ALineTooLongForTheFieldShowsItsStartUnlessItIsBeingEdited)
+{
+    const std::string hebrew = "שמואל יוסף עגנון מבוטשאט";
+    const float room = label.Area().Frame().LocalSize().x;
+    field.SetValue(hebrew);
+    Step();
+    const TextLayout& layout = label.Layout();
+    ASSERT_GT(layout.Extent().x, room);
+    const float scroll = label.scroll.value_or(0);
+    EXPECT_NEAR(layout.CaretAt(0) - scroll, room, 0.01f) << "the first letter, at the right, ends where the room does";
+    EXPECT_GT(layout.CaretAt(1) - scroll, 0) << "and stands whole";
+
+    field.BeginEditing();
+    Step();
+    EXPECT_NEAR(OnScreen("Caret").Centre().x, 0, 0.01f) << "the caret, at the end, in view";
+    Send({Key{EditKey::Enter}});
+    EXPECT_EQ(label.scroll, scroll);
+
+    field.SetValue("a line far too long for its field");
+    Step();
+    EXPECT_EQ(label.scroll, 0);
 }
 
 TEST_F(InputFieldTest, ShowsWhatAnInputMethodComposesInPlaceOfTheSelectionUntilItIsCommitted)

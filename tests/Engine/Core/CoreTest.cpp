@@ -61,7 +61,15 @@ TEST(Conventions, ConversionToAnIntegerIsTotalAndRoundsHalvesToEven)
 
 TEST(Utf8Text, IsCutAndCasedByCharacter)
 {
-    EXPECT_EQ(Utf8::Prefix("Zoë's shell", 3), "Zoë");
+    const std::pair<std::string, std::string> prefixes[] = {
+        {"Zoë's shell", "Zoë"},
+        {"Jose\u0301", "Jos"},  // the accent stays with its letter
+        {"ab\U0001f468\u200d\U0001f469\u200d\U0001f467", "ab"},
+        {"\U0001f1ec\U0001f1f7\U0001f1ec\U0001f1f7", "\U0001f1ec\U0001f1f7"},
+        {"\U0001f44d\U0001f3fd!", "\U0001f44d\U0001f3fd!"},
+    };
+    for (const auto& [text, prefix] : prefixes)
+        EXPECT_EQ(Utf8::Prefix(text, 3), prefix) << text;
     EXPECT_EQ(Utf8::Upper("café"), "CAFÉ");
     EXPECT_EQ(Utf8::Trim(" \u00a0a b\n"), "a b");
     EXPECT_EQ(Utf8::Decode("a\xC3(\xFF\xE2\x82"), U"a(");
