@@ -16,7 +16,7 @@ constexpr float Touching = 0.01f;
 std::u32string Printable(std::string_view text)
 {
     std::u32string characters = Utf8::Decode(text.substr(0, TextLayout::MaxCharacters * MostBytesPerCharacter));
-    characters.resize(std::min(characters.size(), TextLayout::MaxCharacters));
+    characters.resize(WholeCharactersWithin(characters, TextLayout::MaxCharacters));
     const auto control = [](char32_t c) { return (c < U' ' && c != U'\n') || (c >= U'\x7f' && c <= U'\x9f'); };
     std::ranges::replace_if(characters, control, U' ');
     return characters;

@@ -31,7 +31,8 @@ struct TextStyle {
 /// The characters that its font lacks are set in installed faces that have them (`ShapedText`), and a line breaks
 /// where the rules of its script allow, at spaces or, in a language written without them, between characters.
 struct TextLayout {
-    /// More than any rect can show; the rest of a longer text is left out.
+    /// More than any rect can show; the rest of a longer text is left out, from the first whole character that passes
+    /// it.
     static constexpr std::size_t MaxCharacters = 2000;
 
     struct Line {
