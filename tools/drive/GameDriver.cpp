@@ -180,6 +180,12 @@ void GameDriver::Type(const std::string& text)
     Step();
 }
 
+void GameDriver::Key(InputEvents::Key key)
+{
+    Input::Feed(key);
+    Step();
+}
+
 Result<> GameDriver::Press(std::string_view name)
 {
     const std::optional<Vec2> point = PointOfTarget(name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Host/Application.h"
+#include "Engine/Platform/Input.h"
 #include "LookDev/Look/Weather.h"
 #include "TempFolder.h"
 
@@ -53,6 +54,8 @@ public:
     /// Spreads two fingers about the middle of the screen to `factor` times their distance.
     void Pinch(float factor);
     void Type(const std::string& text);
+    /// One of the keys that edit a line of text, as the keyboard sends it.
+    void Key(InputEvents::Key key);
     /// Taps the interface object of that name (see `PointOfTarget`); fails when none takes input.
     Result<> Press(std::string_view name);
 

@@ -124,6 +124,29 @@ void Compartment(Call& call)
     call.game.Tap((shelf->box->ScreenEdgeOf(i, false) + shelf->box->ScreenEdgeOf(i, true)) / 2.0f);
 }
 
+/// Sends a key that moves a field's caret or erases, by its name; with `shift+` the caret's move selects.
+void Key(Call& call)
+{
+    struct Name {
+        std::string_view name;
+        InputEvents::Key key;
+    };
+    constexpr Name Names[] = {
+        {"Left", {EditKey::Left}},
+        {"Right", {EditKey::Right}},
+        {"Home", {EditKey::Home}},
+        {"End", {EditKey::End}},
+        {"Backspace", {EditKey::Backspace}},
+        {"Delete", {EditKey::Delete}},
+        {"shift+Left", {EditKey::Left, true}},
+        {"shift+Right", {EditKey::Right, true}},
+    };
+    const std::string name = call.Word();
+    const auto* key = std::ranges::find(Names, name, &Name::name);
+    if (key == std::end(Names)) throw Refusal("there is no key '" + name + "'");
+    call.game.Key(key->key);
+}
+
 void Listen(Call& call)
 {
     constexpr double Longest = 3600;
@@ -152,6 +175,7 @@ constexpr Command Commands[] = {
     {"wheel", When::AfterStart, [](Call& c) { c.game.Wheel(c.Number()); }},
     {"pinch", When::AfterStart, [](Call& c) { c.game.Pinch(c.Number<float>(0)); }},
     {"type", When::AfterStart, [](Call& c) { c.game.Type(c.Text()); }},
+    {"key", When::AfterStart, Key},
     {"press", When::AfterStart, [](Call& c) { Require(c.game.Press(c.Text())); }},
     {"compartment", When::AfterStart, Compartment},
     {"stand", When::AfterStart, Stand},

@@ -26,6 +26,7 @@ AHEAD = 2.4  # metres from the walker's feet to the note's centre
 FRIEND = "ABC-123"
 MORE_FRIENDS = ["DEF-456", "GHI-789", "JKL-012", "MNO-345", "PQR-678", "STU-901", "VWX-234"]
 SIZES = [(1600, 740), (1280, 720), (2340, 1080), (520, 900), (320, 200)]
+OUTSIDE_FIELDS = "tap 800 20"  # bare backdrop of the friends overlay at the default size, which ends a name's writing
 
 # Each: the clock, the weather, how the walker stands (S, UP, YAW, PITCH) to look at the note, and the note.
 NOTE_VIEWS = {
@@ -36,10 +37,15 @@ NOTE_VIEWS = {
     "note-arabic": (1767226500, "Clear", (680, 5, 20, 34), "نلتقي عند الصخور!"),
     "note-hebrew": (1767226500, "Clear", (740, 5, 20, 34), "נתראה ליד הסלעים."),
     "note-latin-arabic": (1767226500, "Clear", (800, 5, 20, 34), "Meet me عند الصخور at 5"),
+    "note-hebrew-lines": (1767226500, "Clear", (860, 5, 20, 34), "שלום.\nSee you."),
+    "note-greek-name": (1767226500, "Clear", (920, 5, 20, 34), "λέμε (Sam)"),
 }
 # Friends whom the player has named in other scripts, beside their codes; the last is still being written.
 NAMED_FRIENDS = dict(
     zip([FRIEND, *MORE_FRIENDS], ["שלום.", "مرحبا.", "Sam.", "Γιάννης", "さくら", "أحمد"]))
+# The overlay shows six friends, so these come in a list of their own, after which the first two are shown again.
+# The last is a name as long as a name may be, wider than its field, whose writing has ended.
+LATER_FRIENDS = {"YZA-567": "สมชาย", "BCD-890": "प्रिया", "EFG-123": "Mia 🐚", "HIJ-456": "שמואל יוסף עגנון מבוטשאט"}
 
 
 class Talker:
@@ -132,6 +138,16 @@ def main():
                 drive(game, line)
         drive(game, f"shot {VIEWS}/friends-named.png")
         print(json.dumps(drive(game, "state")["missingGlyphs"]), "letters of the friends overlay are missing")
+
+        codes = [*LATER_FRIENDS, FRIEND, MORE_FRIENDS[0]]
+        server.ask(json.dumps(["send", json.dumps({"type": "friends", "codes": codes}), []]))
+        drive(game, "live 1")
+        for code, friend in LATER_FRIENDS.items():
+            for line in [f"press Friend {code}/Name", f"type {friend}", "live 0.3"]:
+                drive(game, line)
+        for line in [OUTSIDE_FIELDS, "live 0.3", f"shot {VIEWS}/friends-named-later.png"]:
+            drive(game, line)
+        print(json.dumps(drive(game, "state")["missingGlyphs"]), "letters of the later friends are missing")
     finally:
         game.close()
     try:
