@@ -189,7 +189,7 @@ TEST_F(OtherScripts, LettersThatNoFontHasCostNoSearchOfTheFontsEach)
     const TextStyle style{.font = Font::Load("Fonts/Spectral"), .wrap = true, .bestFit = BestFit{20, 40}};
     const TextLayout layout = TextLayout::Of(Utf8::Encode(note), style, {964, 224});
     EXPECT_EQ(layout.missing, 2000);
-    EXPECT_LE(SystemFonts::Rankings(), 1);
+    EXPECT_EQ(SystemFonts::Rankings(), 0) << "a note that no font has asks for no ranking at all";
 }
 
 TEST_F(OtherScripts, RememberWhatNoFontHasUntilTooMuchIsRemembered)
