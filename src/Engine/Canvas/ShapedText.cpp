@@ -118,29 +118,50 @@ std::vector<FriBidiCharType> BidiTypes(std::u32string_view characters)
     return types;
 }
 
-/// Empty when every character reads from left to right, which is what almost every text of the game does. The
-/// paragraph reads the way of its first strong letter, or from left to right where it has none.
-std::vector<std::int8_t> Levels(std::u32string_view characters, bool& rightToLeft)
+bool ReadsBackwards(char32_t character)
 {
-    rightToLeft = false;
-    const auto readsBackwards = [](char32_t character) {
-        const FriBidiCharType type = fribidi_get_bidi_type(character);
-        return FRIBIDI_IS_RTL(type) || type == FRIBIDI_TYPE_RLE || type == FRIBIDI_TYPE_RLO || type == FRIBIDI_TYPE_RLI;
-    };
-    if (std::ranges::none_of(characters, readsBackwards)) return {};
+    const FriBidiCharType type = fribidi_get_bidi_type(character);
+    return FRIBIDI_IS_RTL(type) || type == FRIBIDI_TYPE_RLE || type == FRIBIDI_TYPE_RLO || type == FRIBIDI_TYPE_RLI;
+}
 
-    const auto length = static_cast<FriBidiStrIndex>(characters.size());
-    const std::vector<FriBidiCharType> types = BidiTypes(characters);
-    std::vector<FriBidiBracketType> brackets(characters.size());
-    fribidi_get_bracket_types(BidiCharacters(characters), length, types.data(), brackets.data());
-    std::vector<std::int8_t> levels(characters.size());
+/// Resolves the levels of one paragraph, whose types and brackets these are, and returns whether it reads from right
+/// to left: the way of its first strong letter, or from left to right where it has none.
+bool ParagraphLevels(std::span<const FriBidiCharType> types, std::span<const FriBidiBracketType> brackets,
+                     std::u32string_view paragraph, std::span<std::int8_t> levels)
+{
+    if (std::ranges::none_of(paragraph, ReadsBackwards)) return false;
     FriBidiParType base = FRIBIDI_PAR_ON;
     static_assert(sizeof(FriBidiLevel) == sizeof(std::int8_t));
-    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &base,
-                                            reinterpret_cast<FriBidiLevel*>(levels.data())) == 0)
-        return {};
-    rightToLeft = FRIBIDI_IS_RTL(base);
-    return levels;
+    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), static_cast<FriBidiStrIndex>(types.size()),
+                                            &base, reinterpret_cast<FriBidiLevel*>(levels.data())) == 0) {
+        std::ranges::fill(levels, 0);
+        return false;
+    }
+    return FRIBIDI_IS_RTL(base);
+}
+
+/// Leaves the levels and paragraphs empty when every character reads from left to right, which is what almost every
+/// text of the game does. Else each paragraph, with the line feed that ends it, is resolved on its own.
+void SetLevels(std::u32string_view characters, ShapedText& text)
+{
+    if (std::ranges::none_of(characters, ReadsBackwards)) return;
+
+    const std::vector<FriBidiCharType> types = BidiTypes(characters);
+    std::vector<FriBidiBracketType> brackets(characters.size());
+    fribidi_get_bracket_types(BidiCharacters(characters), static_cast<FriBidiStrIndex>(characters.size()), types.data(),
+                              brackets.data());
+    text.levels.assign(characters.size(), 0);
+    for (std::size_t begin = 0;;) {
+        const std::size_t feed = characters.find(U'\n', begin);
+        const std::size_t end = feed == characters.npos ? characters.size() : feed + 1;
+        const std::size_t length = end - begin;
+        const bool rightToLeft =
+            ParagraphLevels(std::span(types).subspan(begin, length), std::span(brackets).subspan(begin, length),
+                            characters.substr(begin, length), std::span(text.levels).subspan(begin, length));
+        text.paragraphs.push_back({begin, rightToLeft});
+        if (feed == characters.npos) return;
+        begin = end;
+    }
 }
 
 /// Chooses the face of each character. A word comes whole from one face: the text's own font where that has all of
@@ -285,7 +306,7 @@ private:
 ShapedText ShapedText::Of(std::u32string_view characters, const FontPtr& font)
 {
     ShapedText text;
-    text.levels = Levels(characters, text.rightToLeft);
+    SetLevels(characters, text);
     const Scripts scripts(characters);
     const char* chinese = ChineseCharactersLanguage(scripts.set);
     const auto levelOf = [&](std::size_t i) { return text.levels.empty() ? 0 : text.levels[i]; };
@@ -312,6 +333,14 @@ ShapedText ShapedText::Of(std::u32string_view characters, const FontPtr& font)
     return text;
 }
 
+bool ShapedText::ReadsFromRightToLeft(std::size_t glyph) const
+{
+    if (paragraphs.empty()) return false;
+    const auto character =
+        glyph < glyphs.size() ? static_cast<std::size_t>(glyphs[glyph].character) : paragraphs.back().begin;
+    return std::prev(std::ranges::upper_bound(paragraphs, character, {}, &Paragraph::begin))->rightToLeft;
+}
+
 void ShapedText::ToDrawingOrder(std::u32string_view characters, std::size_t begin, std::size_t end)
 {
     if (levels.empty() || begin >= end) return;
@@ -335,7 +364,7 @@ void ShapedText::ToDrawingOrder(std::u32string_view characters, std::size_t begi
     std::vector<FriBidiStrIndex> order(line.size());
     std::iota(order.begin(), order.end(), 0);
     if (fribidi_reorder_line(FRIBIDI_FLAGS_DEFAULT, types.data(), length, 0,
-                             rightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR,
+                             ReadsFromRightToLeft(begin) ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR,
                              reinterpret_cast<FriBidiLevel*>(lineLevels.data()), nullptr, order.data()) == 0)
         return;
 

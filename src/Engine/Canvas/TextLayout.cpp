@@ -128,8 +128,10 @@ TextLayout TextLayout::Of(std::string_view text, const TextStyle& style, Vec2 ro
         layout.lines.pop_back();
 
     shaped.glyphs = std::move(layout.glyphs);
-    for (const Line& line : layout.lines)
+    for (Line& line : layout.lines) {
+        line.rightToLeft = shaped.ReadsFromRightToLeft(line.begin);
         shaped.ToDrawingOrder(characters, line.begin, line.end);
+    }
     layout.glyphs = std::move(shaped.glyphs);
     layout.faces = std::move(shaped.faces);
     layout.missing = shaped.missing;

@@ -37,7 +37,8 @@ struct TextLayout {
     struct Line {
         std::size_t begin = 0;  ///< In `glyphs`.
         std::size_t end = 0;
-        float width = 0;  ///< Without the spaces at which it was broken.
+        float width = 0;           ///< Without the spaces at which it was broken.
+        bool rightToLeft = false;  ///< Whether its paragraph reads from right to left.
     };
 
     FontPtr font;                 ///< Whose lines and base line the whole text keeps.

@@ -22,11 +22,13 @@ protected:
     }
 
     /// The characters that the glyphs of a line stand for, from the left, once each.
-    static std::vector<int> DrawingOrder(const TextLayout& line)
+    static std::vector<int> DrawingOrder(const TextLayout& layout, std::size_t line = 0)
     {
         std::vector<int> drawn;
-        for (const ShapedGlyph& glyph : line.glyphs)
-            if (drawn.empty() || drawn.back() != glyph.character) drawn.push_back(glyph.character);
+        for (std::size_t glyph = layout.lines[line].begin; glyph < layout.lines[line].end; ++glyph) {
+            const int character = layout.glyphs[glyph].character;
+            if (drawn.empty() || drawn.back() != character) drawn.push_back(character);
+        }
         return drawn;
     }
 
@@ -88,21 +90,32 @@ TEST_F(OtherScripts, ArabicReadsFromRightToLeftAndJoinsInsideALatinLine)
     EXPECT_FALSE(line.glyphs[0].rightToLeft);
 }
 
-TEST_F(OtherScripts, ALineReadsTheWayOfItsFirstStrongLetter)
+TEST_F(OtherScripts, ALineReadsTheWayOfItsParagraphsFirstStrongLetter)
 {
-    const std::pair<std::string_view, std::vector<int>> lines[] = {
-        {"שלום.", Counting(4, 0)},  // the full stop at the left, where the line ends
-        {"مرحبا.", Counting(5, 0)},
-        {"نلتقي عند الصخور!", Counting(16, 0)},
-        {"5 שלום", Counting(5, 0)},  // a digit is not strong
-        {"Meet me عند الصخور at 5", Joined({Counting(0, 7), Counting(17, 8), Counting(18, 22)})},
-        {"Meet me at 5.", Counting(0, 12)},
+    struct Drawn {
+        bool rightToLeft = false;
+        std::vector<int> order;
     };
-    for (const auto& [text, order] : lines) {
-        const TextLayout line = Set(text, "Fonts/Spectral");
-        ASSERT_EQ(line.lines.size(), 1u) << text;
-        EXPECT_EQ(DrawingOrder(line), order) << text;
-        EXPECT_EQ(line.missing, 0) << text;
+    const std::pair<std::string_view, std::vector<Drawn>> texts[] = {
+        {"שלום.", {{true, Counting(4, 0)}}},  // the full stop at the left, where the line ends
+        {"שלום ", {{true, Counting(4, 0)}}},  // and so the space after the word
+        {"مرحبا.", {{true, Counting(5, 0)}}},
+        {"نلتقي عند الصخور!", {{true, Counting(16, 0)}}},
+        {"5 שלום", {{true, Counting(5, 0)}}},  // a digit is not strong
+        {"Meet me عند الصخور at 5", {{false, Joined({Counting(0, 7), Counting(17, 8), Counting(18, 22)})}}},
+        {"Meet me at 5.", {{false, Counting(0, 12)}}},
+        // The line feed is character 5, or 6.
+        {"שלום.\nSee you.", {{true, Counting(4, 0)}, {false, Counting(6, 13)}}},
+        {"Hello.\nשלום.", {{false, Counting(0, 5)}, {true, Counting(11, 7)}}},
+    };
+    for (const auto& [text, lines] : texts) {
+        const TextLayout layout = Set(text, "Fonts/Spectral");
+        ASSERT_EQ(layout.lines.size(), lines.size()) << text;
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+            EXPECT_EQ(DrawingOrder(layout, line), lines[line].order) << text << ", line " << line;
+            EXPECT_EQ(layout.lines[line].rightToLeft, lines[line].rightToLeft) << text << ", line " << line;
+        }
+        EXPECT_EQ(layout.missing, 0) << text;
     }
 }
 
