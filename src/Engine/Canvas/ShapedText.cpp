@@ -7,6 +7,8 @@
 #include <utf8proc.h>
 
 #include <numeric>
+#include <optional>
+#include <ranges>
 
 namespace Quillmarsh::inline Engine {
 namespace {
@@ -164,9 +166,41 @@ void SetLevels(std::u32string_view characters, ShapedText& text)
     }
 }
 
-/// Chooses the face of each character. A word comes whole from one face: the text's own font where that has all of
-/// it, else the face that draws what it lacks. A space or a sign of punctuation stays in the face of the character
-/// before it, where that has it.
+/// Pairs brackets as the bidirectional algorithm does, so that the closing bracket of a pair can follow the opening
+/// one.
+class BracketPairs {
+public:
+    /// Where the opening bracket is that the character at `at` closes, if it closes one; one that opens is remembered.
+    std::optional<std::size_t> Closes(char32_t character, std::size_t at)
+    {
+        if (character == U'\n') _open.clear();  // a pair never spans paragraphs
+        const FriBidiBracketType bracket = fribidi_get_bracket(character);
+        if (bracket == FRIBIDI_NO_BRACKET) return std::nullopt;
+        const FriBidiBracketType id = FRIBIDI_BRACKET_ID(bracket);
+        if (FRIBIDI_IS_BRACKET_OPEN(bracket)) {
+            if (_open.size() < FRIBIDI_BIDI_MAX_NESTED_BRACKET_PAIRS) _open.push_back({id, at});
+            return std::nullopt;
+        }
+        const auto opening = std::ranges::find(std::views::reverse(_open), id, &Open::id);
+        if (opening == std::views::reverse(_open).end()) return std::nullopt;
+        const std::size_t from = opening->at;
+        _open.erase(std::prev(opening.base()), _open.end());
+        return from;
+    }
+
+private:
+    struct Open {
+        FriBidiBracketType id = FRIBIDI_NO_BRACKET;
+        std::size_t at = 0;
+    };
+    std::vector<Open> _open;
+};
+
+/// Chooses the face of each character. A word of letters comes whole from one face: the text's own font where that
+/// has all of it, else the face that draws what it lacks, the face of the word of letters before where that does.
+/// The spaces and punctuation between two words take the face of both where they share one, and else the text's own
+/// font, so that a bracket, a number or a unit stays in one face beside words of two; a missing neighbour, at the
+/// text's start or end, is taken to agree. The closing bracket of a pair takes the face of the opening one.
 class FaceChooser {
 public:
     FaceChooser(ShapedText& text, const FontPtr& font) : _text(text), _kind(font->Kind()), _xHeight(font->XHeight())
@@ -177,37 +211,88 @@ public:
     /// `chinese` is the language of the text's Chinese characters.
     std::vector<std::uint8_t> Faces(std::u32string_view characters, const Scripts& scripts, const char* chinese)
     {
-        std::vector<std::uint8_t> faces(characters.size());
-        std::uint8_t current = 0;  // of the character before
-        for (std::size_t begin = 0, end = 0; begin < characters.size(); begin = end) {
-            if (Unseen(characters[begin])) {
-                faces[begin] = current;
-                end = begin + 1;
-                continue;
-            }
-            end = WordEnd(characters, scripts.own, begin);
-            const std::u32string_view word = characters.substr(begin, end - begin);
-            const hb_script_t script = scripts.set[begin];
-            const auto [face, whole] =
-                WordFace(word, Neutral(scripts.own[begin]), script, LanguageOf(script, chinese), current);
-            if (whole) {
-                std::fill(faces.begin() + begin, faces.begin() + end, current = face);
-                continue;
-            }
-            for (std::size_t i = begin; i < end; ++i) {
-                // A mark goes with its letter, in one cluster.
-                const char32_t character = characters[i];
-                if (!Unseen(character) && (i == begin || !Clings(character)))
-                    current = Has(face, character)
-                                  ? face
-                                  : Letter(character, scripts.set[i], LanguageOf(scripts.set[i], chinese), current);
-                faces[i] = current;
-            }
-        }
+        std::vector<std::uint8_t> faces(characters.size(), Unchosen);
+        ChooseForLetters(characters, scripts, chinese, faces);
+        ChooseForNeutrals(characters, scripts, chinese, faces);
         return faces;
     }
 
 private:
+    /// No face has this index, so it marks a character whose face is yet to be chosen.
+    static constexpr std::uint8_t Unchosen = MostFaces;
+
+    /// Leaves the spaces and punctuation unchosen.
+    void ChooseForLetters(std::u32string_view characters, const Scripts& scripts, const char* chinese,
+                          std::span<std::uint8_t> faces)
+    {
+        std::uint8_t current = 0;  // of the last letter of the word before
+        for (std::size_t begin = 0, end = 0; begin < characters.size(); begin = end) {
+            const bool unseen = Unseen(characters[begin]);
+            end = unseen ? begin + 1 : WordEnd(characters, scripts.own, begin);
+            if (!unseen && !Neutral(scripts.own[begin]))
+                current = ChooseWord(characters, begin, end, scripts, chinese, current, faces);
+        }
+    }
+
+    /// Once the words of letters have theirs.
+    void ChooseForNeutrals(std::u32string_view characters, const Scripts& scripts, const char* chinese,
+                           std::span<std::uint8_t> faces)
+    {
+        BracketPairs brackets;
+        const auto chosen = [](std::uint8_t face) { return face != Unchosen; };
+        for (auto run = std::ranges::find(faces, Unchosen); run != faces.end();
+             run = std::ranges::find(run, faces.end(), Unchosen)) {
+            const auto begin = static_cast<std::size_t>(run - faces.begin());
+            run = std::find_if(run, faces.end(), chosen);
+            const auto end = static_cast<std::size_t>(run - faces.begin());
+            const auto before = begin > 0 ? std::optional(faces[begin - 1]) : std::nullopt;
+            const auto after = end < faces.size() ? std::optional(faces[end]) : std::nullopt;
+            const std::uint8_t between = Between(before, after);
+            for (std::size_t word = begin, next = begin; word < end; word = next) {
+                next = std::min(WordEnd(characters, scripts.own, word), end);
+                const std::u32string_view each = characters.substr(word, next - word);
+                if (DrawsAll(between, each))
+                    std::fill(faces.begin() + word, faces.begin() + next, between);
+                else
+                    ChooseWord(characters, word, next, scripts, chinese, before.value_or(between), faces);
+                if (const auto opening = brackets.Closes(characters[word], word);
+                    opening && DrawsAll(faces[*opening], each))
+                    std::fill(faces.begin() + word, faces.begin() + next, faces[*opening]);
+            }
+        }
+    }
+
+    /// The face of the spaces and punctuation between two words, either of which may be missing.
+    static std::uint8_t Between(std::optional<std::uint8_t> before, std::optional<std::uint8_t> after)
+    {
+        if (!before || !after) return before.value_or(after.value_or(0));
+        return *before == *after ? *before : 0;
+    }
+
+    /// Gives the word from `begin` to `end` one face where one draws it whole, else each character its own; `current`
+    /// is the face of the word before. Returns the face of the last character.
+    std::uint8_t ChooseWord(std::u32string_view characters, std::size_t begin, std::size_t end, const Scripts& scripts,
+                            const char* chinese, std::uint8_t current, std::span<std::uint8_t> faces)
+    {
+        const hb_script_t script = scripts.set[begin];
+        const auto [face, whole] =
+            WordFace(characters.substr(begin, end - begin), script, LanguageOf(script, chinese), current);
+        if (whole) {
+            std::fill(faces.begin() + begin, faces.begin() + end, face);
+            return face;
+        }
+        for (std::size_t i = begin; i < end; ++i) {
+            // A mark goes with its letter, in one cluster.
+            const char32_t character = characters[i];
+            if (!Unseen(character) && (i == begin || !Clings(character)))
+                current = Has(face, character)
+                              ? face
+                              : Letter(character, scripts.set[i], LanguageOf(scripts.set[i], chinese), current);
+            faces[i] = current;
+        }
+        return current;
+    }
+
     bool Has(std::uint8_t face, char32_t character) const { return _text.faces[face].font->Has(character); }
 
     /// Whether the face draws the character at `i` of a word. A mark that it lacks may still be drawn composed with
@@ -235,11 +320,10 @@ private:
         return true;
     }
 
-    /// The face of a word, and whether that draws all of it. `neutral` is for a space or a sign of punctuation.
-    std::pair<std::uint8_t, bool> WordFace(std::u32string_view word, bool neutral, hb_script_t script,
-                                           const char* language, std::uint8_t current)
+    /// The face of a word, and whether that draws all of it.
+    std::pair<std::uint8_t, bool> WordFace(std::u32string_view word, hb_script_t script, const char* language,
+                                           std::uint8_t current)
     {
-        if (current != 0 && neutral && DrawsAll(current, word)) return {current, true};
         std::size_t lacking = 0;
         while (lacking < word.size() && Draws(0, word, lacking))
             ++lacking;

@@ -14,11 +14,11 @@ struct TextFace {
 /// A text set in its own font and, for the characters that this lacks, in installed faces that have them.
 ///
 /// The characters are split into runs by face, script and direction, and each run is shaped with its own script,
-/// direction and language. A word comes whole from one face, and spaces and punctuation stay in the face of the
-/// letters before them. Each paragraph reads the way of its own first strong letter, so one wholly in Arabic or Hebrew
-/// reads from right to left, and the bidirectional algorithm orders the runs of each line. A glyph from another face
-/// sits on the same base line, scaled to the same x-height (in a script without capitals, that of the system's Latin),
-/// or for Chinese, Japanese and Korean to the same em.
+/// direction and language. A word comes whole from one face, and the spaces and punctuation between two words take the
+/// face of both where they share one, else the text's own font. Each paragraph reads the way of its own first strong
+/// letter, so one wholly in Arabic or Hebrew reads from right to left, and the bidirectional algorithm orders the runs
+/// of each line. A glyph from another face sits on the same base line, scaled to the same x-height (in a script without
+/// capitals, that of the system's Latin), or for Chinese, Japanese and Korean to the same em.
 struct ShapedText {
     std::vector<TextFace> faces;      ///< The text's own font first.
     std::vector<ShapedGlyph> glyphs;  ///< In the order of their characters.

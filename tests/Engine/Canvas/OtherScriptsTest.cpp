@@ -121,19 +121,27 @@ TEST_F(OtherScripts, ALineReadsTheWayOfItsParagraphsFirstStrongLetter)
 
 TEST_F(OtherScripts, AWordComesWholeFromOneFace)
 {
-    // The packaged fonts have μ, and Spectral Δ and π too, but no other Greek letter.
+    // The packaged fonts have μ and the micro sign, and Spectral Δ and π too, but no other Greek letter. The face of
+    // each character: 0 the packaged font's, 1 the system's Greek.
+    const std::pair<std::string_view, std::string_view> texts[] = {
+        {"λέμε", "1111"},
+        {"Δεκέμβριος", "1111111111"},
+        {"Τα λέμε στα βράχια\u037e", "1111111111111111111"},
+        {"Sam: λέμε", "000001111"},
+        // Spaces and punctuation between a Greek word and a Latin one keep a bracket's pair, or a unit, in one face.
+        {"λέμε (Sam)", "1111000000"},
+        {"Sam (λέμε)", "0000011110"},
+        {"λέμε 5 µm", "111100000"},
+    };
     for (const std::string_view font : PackagedFonts) {
-        for (const std::string_view word : {"λέμε", "Δεκέμβριος", "Τα λέμε στα βράχια\u037e"}) {
-            const TextLayout layout = Set(word, font);
-            ASSERT_EQ(layout.faces.size(), 2u) << word << " in " << font;
+        for (const auto& [text, faces] : texts) {
+            const TextLayout layout = Set(text, font);
+            ASSERT_EQ(layout.faces.size(), 2u) << text << " in " << font;
             for (const ShapedGlyph& glyph : layout.glyphs)
-                EXPECT_EQ(glyph.face, 1) << word << " in " << font << ", character " << glyph.character;
+                EXPECT_EQ(glyph.face, faces[glyph.character] - '0')
+                    << text << " in " << font << ", character " << glyph.character;
         }
         EXPECT_EQ(Set("5 µm", font).faces.size(), 1u) << "the micro sign in " << font;
-        const TextLayout beside = Set("Sam: λέμε", font);
-        for (const ShapedGlyph& glyph : beside.glyphs)
-            EXPECT_EQ(glyph.face, glyph.character < 5 ? 0 : 1)
-                << "Latin beside Greek in " << font << ", character " << glyph.character;
     }
 
     // Spectral lacks the tilde below, so the word goes where the mark is, its letters with it.
