@@ -11,6 +11,7 @@
 #include <hb.h>
 #include <utf8proc.h>
 
+#include <bitset>
 #include <map>
 
 // The assembler puts the built-in font's file into the program.
@@ -32,6 +33,7 @@ using Owned = std::unique_ptr<T, decltype([](T* handle) { Release(handle); })>;
 /// PANOSE's serif styles from "normal sans" on are without serifs.
 constexpr int FirstSansSerifStyle = 11;
 constexpr int PanoseLatinText = 2;
+constexpr std::size_t AsciiCharacters = 128;
 
 }  // namespace
 
@@ -41,6 +43,9 @@ struct Font::Face {
     Owned<FT_LibraryRec_, FT_Done_FreeType> library;
     Owned<FT_FaceRec_, FT_Done_Face> outlines;
     Owned<hb_font_t, hb_font_destroy> shaper;
+    /// Whether it has each ASCII character. They are most of what the game sets, and a text's font is asked about
+    /// each of its characters, so these answer without HarfBuzz.
+    std::bitset<AsciiCharacters> ascii;
 
     float ToEms(int fontUnits) const { return static_cast<float>(fontUnits) / outlines->units_per_EM; }
 };
@@ -101,6 +106,11 @@ FontPtr Font::Installed(const Path& file, int index)
 FontPtr Font::Made(std::unique_ptr<Face> face)
 {
     if (!FT_IS_SCALABLE(face->outlines.get()) || face->outlines->units_per_EM == 0) return nullptr;
+    for (std::size_t character = 0; character < AsciiCharacters; ++character) {
+        hb_codepoint_t glyph = 0;
+        face->ascii[character] =
+            hb_font_get_nominal_glyph(face->shaper.get(), static_cast<hb_codepoint_t>(character), &glyph);
+    }
     return FontPtr(new Font(std::move(face)));
 }
 
@@ -151,6 +161,7 @@ FontKind Font::Kind() const
 
 bool Font::Has(char32_t character) const
 {
+    if (character < AsciiCharacters) return _face->ascii[character];
     hb_codepoint_t glyph = 0;
     hb_font_t* shaper = _face->shaper.get();
     if (hb_font_get_nominal_glyph(shaper, character, &glyph)) return true;

@@ -7,6 +7,8 @@
 #include <utf8proc.h>
 
 #include <numeric>
+#include <optional>
+#include <ranges>
 
 namespace Quillmarsh::inline Engine {
 namespace {
@@ -118,34 +120,87 @@ std::vector<FriBidiCharType> BidiTypes(std::u32string_view characters)
     return types;
 }
 
-/// Empty when every character reads from left to right, which is what almost every text of the game does. The
-/// paragraph reads the way of its first strong letter, or from left to right where it has none.
-std::vector<std::int8_t> Levels(std::u32string_view characters, bool& rightToLeft)
+bool ReadsBackwards(char32_t character)
 {
-    rightToLeft = false;
-    const auto readsBackwards = [](char32_t character) {
-        const FriBidiCharType type = fribidi_get_bidi_type(character);
-        return FRIBIDI_IS_RTL(type) || type == FRIBIDI_TYPE_RLE || type == FRIBIDI_TYPE_RLO || type == FRIBIDI_TYPE_RLI;
-    };
-    if (std::ranges::none_of(characters, readsBackwards)) return {};
-
-    const auto length = static_cast<FriBidiStrIndex>(characters.size());
-    const std::vector<FriBidiCharType> types = BidiTypes(characters);
-    std::vector<FriBidiBracketType> brackets(characters.size());
-    fribidi_get_bracket_types(BidiCharacters(characters), length, types.data(), brackets.data());
-    std::vector<std::int8_t> levels(characters.size());
-    FriBidiParType base = FRIBIDI_PAR_ON;
-    static_assert(sizeof(FriBidiLevel) == sizeof(std::int8_t));
-    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &base,
-                                            reinterpret_cast<FriBidiLevel*>(levels.data())) == 0)
-        return {};
-    rightToLeft = FRIBIDI_IS_RTL(base);
-    return levels;
+    const FriBidiCharType type = fribidi_get_bidi_type(character);
+    return FRIBIDI_IS_RTL(type) || type == FRIBIDI_TYPE_RLE || type == FRIBIDI_TYPE_RLO || type == FRIBIDI_TYPE_RLI;
 }
 
-/// Chooses the face of each character. A word comes whole from one face: the text's own font where that has all of
-/// it, else the face that draws what it lacks. A space or a sign of punctuation stays in the face of the character
-/// before it, where that has it.
+/// Resolves the levels of one paragraph, whose types and brackets these are, and returns whether it reads from right
+/// to left: the way of its first strong letter, or from left to right where it has none.
+bool ParagraphLevels(std::span<const FriBidiCharType> types, std::span<const FriBidiBracketType> brackets,
+                     std::u32string_view paragraph, std::span<std::int8_t> levels)
+{
+    if (std::ranges::none_of(paragraph, ReadsBackwards)) return false;
+    FriBidiParType base = FRIBIDI_PAR_ON;
+    static_assert(sizeof(FriBidiLevel) == sizeof(std::int8_t));
+    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), static_cast<FriBidiStrIndex>(types.size()),
+                                            &base, reinterpret_cast<FriBidiLevel*>(levels.data())) == 0) {
+        std::ranges::fill(levels, 0);
+        return false;
+    }
+    return FRIBIDI_IS_RTL(base);
+}
+
+/// Leaves the levels and paragraphs empty when every character reads from left to right, which is what almost every
+/// text of the game does. Else each paragraph, with the line feed that ends it, is resolved on its own.
+void SetLevels(std::u32string_view characters, ShapedText& text)
+{
+    if (std::ranges::none_of(characters, ReadsBackwards)) return;
+
+    const std::vector<FriBidiCharType> types = BidiTypes(characters);
+    std::vector<FriBidiBracketType> brackets(characters.size());
+    fribidi_get_bracket_types(BidiCharacters(characters), static_cast<FriBidiStrIndex>(characters.size()), types.data(),
+                              brackets.data());
+    text.levels.assign(characters.size(), 0);
+    for (std::size_t begin = 0;;) {
+        const std::size_t feed = characters.find(U'\n', begin);
+        const std::size_t end = feed == characters.npos ? characters.size() : feed + 1;
+        const std::size_t length = end - begin;
+        const bool rightToLeft =
+            ParagraphLevels(std::span(types).subspan(begin, length), std::span(brackets).subspan(begin, length),
+                            characters.substr(begin, length), std::span(text.levels).subspan(begin, length));
+        text.paragraphs.push_back({begin, rightToLeft});
+        if (feed == characters.npos) return;
+        begin = end;
+    }
+}
+
+/// Pairs brackets as the bidirectional algorithm does, so that the closing bracket of a pair can follow the opening
+/// one.
+class BracketPairs {
+public:
+    /// Where the opening bracket is that the character at `at` closes, if it closes one; one that opens is remembered.
+    std::optional<std::size_t> Closes(char32_t character, std::size_t at)
+    {
+        if (character == U'\n') _open.clear();  // a pair never spans paragraphs
+        const FriBidiBracketType bracket = fribidi_get_bracket(character);
+        if (bracket == FRIBIDI_NO_BRACKET) return std::nullopt;
+        const FriBidiBracketType id = FRIBIDI_BRACKET_ID(bracket);
+        if (FRIBIDI_IS_BRACKET_OPEN(bracket)) {
+            if (_open.size() < FRIBIDI_BIDI_MAX_NESTED_BRACKET_PAIRS) _open.push_back({id, at});
+            return std::nullopt;
+        }
+        const auto opening = std::ranges::find(std::views::reverse(_open), id, &Open::id);
+        if (opening == std::views::reverse(_open).end()) return std::nullopt;
+        const std::size_t from = opening->at;
+        _open.erase(std::prev(opening.base()), _open.end());
+        return from;
+    }
+
+private:
+    struct Open {
+        FriBidiBracketType id = FRIBIDI_NO_BRACKET;
+        std::size_t at = 0;
+    };
+    std::vector<Open> _open;
+};
+
+/// Chooses the face of each character. A word of letters comes whole from one face: the text's own font where that
+/// has all of it, else the face that draws what it lacks, the face of the word of letters before where that does.
+/// The spaces and punctuation between two words take the face of both where they share one, and else the text's own
+/// font, so that a bracket, a number or a unit stays in one face beside words of two; a missing neighbour, at the
+/// text's start or end, is taken to agree. The closing bracket of a pair takes the face of the opening one.
 class FaceChooser {
 public:
     FaceChooser(ShapedText& text, const FontPtr& font) : _text(text), _kind(font->Kind()), _xHeight(font->XHeight())
@@ -156,37 +211,88 @@ public:
     /// `chinese` is the language of the text's Chinese characters.
     std::vector<std::uint8_t> Faces(std::u32string_view characters, const Scripts& scripts, const char* chinese)
     {
-        std::vector<std::uint8_t> faces(characters.size());
-        std::uint8_t current = 0;  // of the character before
-        for (std::size_t begin = 0, end = 0; begin < characters.size(); begin = end) {
-            if (Unseen(characters[begin])) {
-                faces[begin] = current;
-                end = begin + 1;
-                continue;
-            }
-            end = WordEnd(characters, scripts.own, begin);
-            const std::u32string_view word = characters.substr(begin, end - begin);
-            const hb_script_t script = scripts.set[begin];
-            const auto [face, whole] =
-                WordFace(word, Neutral(scripts.own[begin]), script, LanguageOf(script, chinese), current);
-            if (whole) {
-                std::fill(faces.begin() + begin, faces.begin() + end, current = face);
-                continue;
-            }
-            for (std::size_t i = begin; i < end; ++i) {
-                // A mark goes with its letter, in one cluster.
-                const char32_t character = characters[i];
-                if (!Unseen(character) && (i == begin || !Clings(character)))
-                    current = Has(face, character)
-                                  ? face
-                                  : Letter(character, scripts.set[i], LanguageOf(scripts.set[i], chinese), current);
-                faces[i] = current;
-            }
-        }
+        std::vector<std::uint8_t> faces(characters.size(), Unchosen);
+        ChooseForLetters(characters, scripts, chinese, faces);
+        ChooseForNeutrals(characters, scripts, chinese, faces);
         return faces;
     }
 
 private:
+    /// No face has this index, so it marks a character whose face is yet to be chosen.
+    static constexpr std::uint8_t Unchosen = MostFaces;
+
+    /// Leaves the spaces and punctuation unchosen.
+    void ChooseForLetters(std::u32string_view characters, const Scripts& scripts, const char* chinese,
+                          std::span<std::uint8_t> faces)
+    {
+        std::uint8_t current = 0;  // of the last letter of the word before
+        for (std::size_t begin = 0, end = 0; begin < characters.size(); begin = end) {
+            const bool unseen = Unseen(characters[begin]);
+            end = unseen ? begin + 1 : WordEnd(characters, scripts.own, begin);
+            if (!unseen && !Neutral(scripts.own[begin]))
+                current = ChooseWord(characters, begin, end, scripts, chinese, current, faces);
+        }
+    }
+
+    /// Once the words of letters have theirs.
+    void ChooseForNeutrals(std::u32string_view characters, const Scripts& scripts, const char* chinese,
+                           std::span<std::uint8_t> faces)
+    {
+        BracketPairs brackets;
+        const auto chosen = [](std::uint8_t face) { return face != Unchosen; };
+        for (auto run = std::ranges::find(faces, Unchosen); run != faces.end();
+             run = std::ranges::find(run, faces.end(), Unchosen)) {
+            const auto begin = static_cast<std::size_t>(run - faces.begin());
+            run = std::find_if(run, faces.end(), chosen);
+            const auto end = static_cast<std::size_t>(run - faces.begin());
+            const auto before = begin > 0 ? std::optional(faces[begin - 1]) : std::nullopt;
+            const auto after = end < faces.size() ? std::optional(faces[end]) : std::nullopt;
+            const std::uint8_t between = Between(before, after);
+            for (std::size_t word = begin, next = begin; word < end; word = next) {
+                next = std::min(WordEnd(characters, scripts.own, word), end);
+                const std::u32string_view each = characters.substr(word, next - word);
+                if (DrawsAll(between, each))
+                    std::fill(faces.begin() + word, faces.begin() + next, between);
+                else
+                    ChooseWord(characters, word, next, scripts, chinese, before.value_or(between), faces);
+                if (const auto opening = brackets.Closes(characters[word], word);
+                    opening && DrawsAll(faces[*opening], each))
+                    std::fill(faces.begin() + word, faces.begin() + next, faces[*opening]);
+            }
+        }
+    }
+
+    /// The face of the spaces and punctuation between two words, either of which may be missing.
+    static std::uint8_t Between(std::optional<std::uint8_t> before, std::optional<std::uint8_t> after)
+    {
+        if (!before || !after) return before.value_or(after.value_or(0));
+        return *before == *after ? *before : 0;
+    }
+
+    /// Gives the word from `begin` to `end` one face where one draws it whole, else each character its own; `current`
+    /// is the face of the word before. Returns the face of the last character.
+    std::uint8_t ChooseWord(std::u32string_view characters, std::size_t begin, std::size_t end, const Scripts& scripts,
+                            const char* chinese, std::uint8_t current, std::span<std::uint8_t> faces)
+    {
+        const hb_script_t script = scripts.set[begin];
+        const auto [face, whole] =
+            WordFace(characters.substr(begin, end - begin), script, LanguageOf(script, chinese), current);
+        if (whole) {
+            std::fill(faces.begin() + begin, faces.begin() + end, face);
+            return face;
+        }
+        for (std::size_t i = begin; i < end; ++i) {
+            // A mark goes with its letter, in one cluster.
+            const char32_t character = characters[i];
+            if (!Unseen(character) && (i == begin || !Clings(character)))
+                current = Has(face, character)
+                              ? face
+                              : Letter(character, scripts.set[i], LanguageOf(scripts.set[i], chinese), current);
+            faces[i] = current;
+        }
+        return current;
+    }
+
     bool Has(std::uint8_t face, char32_t character) const { return _text.faces[face].font->Has(character); }
 
     /// Whether the face draws the character at `i` of a word. A mark that it lacks may still be drawn composed with
@@ -214,11 +320,10 @@ private:
         return true;
     }
 
-    /// The face of a word, and whether that draws all of it. `neutral` is for a space or a sign of punctuation.
-    std::pair<std::uint8_t, bool> WordFace(std::u32string_view word, bool neutral, hb_script_t script,
-                                           const char* language, std::uint8_t current)
+    /// The face of a word, and whether that draws all of it.
+    std::pair<std::uint8_t, bool> WordFace(std::u32string_view word, hb_script_t script, const char* language,
+                                           std::uint8_t current)
     {
-        if (current != 0 && neutral && DrawsAll(current, word)) return {current, true};
         std::size_t lacking = 0;
         while (lacking < word.size() && Draws(0, word, lacking))
             ++lacking;
@@ -285,7 +390,7 @@ private:
 ShapedText ShapedText::Of(std::u32string_view characters, const FontPtr& font)
 {
     ShapedText text;
-    text.levels = Levels(characters, text.rightToLeft);
+    SetLevels(characters, text);
     const Scripts scripts(characters);
     const char* chinese = ChineseCharactersLanguage(scripts.set);
     const auto levelOf = [&](std::size_t i) { return text.levels.empty() ? 0 : text.levels[i]; };
@@ -312,6 +417,14 @@ ShapedText ShapedText::Of(std::u32string_view characters, const FontPtr& font)
     return text;
 }
 
+bool ShapedText::ReadsFromRightToLeft(std::size_t glyph) const
+{
+    if (paragraphs.empty()) return false;
+    const auto character =
+        glyph < glyphs.size() ? static_cast<std::size_t>(glyphs[glyph].character) : paragraphs.back().begin;
+    return std::prev(std::ranges::upper_bound(paragraphs, character, {}, &Paragraph::begin))->rightToLeft;
+}
+
 void ShapedText::ToDrawingOrder(std::u32string_view characters, std::size_t begin, std::size_t end)
 {
     if (levels.empty() || begin >= end) return;
@@ -335,7 +448,7 @@ void ShapedText::ToDrawingOrder(std::u32string_view characters, std::size_t begi
     std::vector<FriBidiStrIndex> order(line.size());
     std::iota(order.begin(), order.end(), 0);
     if (fribidi_reorder_line(FRIBIDI_FLAGS_DEFAULT, types.data(), length, 0,
-                             rightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR,
+                             ReadsFromRightToLeft(begin) ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR,
                              reinterpret_cast<FriBidiLevel*>(lineLevels.data()), nullptr, order.data()) == 0)
         return;
 

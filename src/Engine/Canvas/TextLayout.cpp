@@ -129,8 +129,8 @@ TextLayout TextLayout::Of(std::string_view text, const TextStyle& style, Vec2 ro
 
     shaped.glyphs = std::move(layout.glyphs);
     for (Line& line : layout.lines) {
+        line.rightToLeft = shaped.ReadsFromRightToLeft(line.begin);
         shaped.ToDrawingOrder(characters, line.begin, line.end);
-        line.rightToLeft = shaped.rightToLeft;
     }
     layout.glyphs = std::move(shaped.glyphs);
     layout.faces = std::move(shaped.faces);

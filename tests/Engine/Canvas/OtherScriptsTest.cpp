@@ -22,11 +22,13 @@ protected:
     }
 
     /// The characters that the glyphs of a line stand for, from the left, once each.
-    static std::vector<int> DrawingOrder(const TextLayout& line)
+    static std::vector<int> DrawingOrder(const TextLayout& layout, std::size_t line = 0)
     {
         std::vector<int> drawn;
-        for (const ShapedGlyph& glyph : line.glyphs)
-            if (drawn.empty() || drawn.back() != glyph.character) drawn.push_back(glyph.character);
+        for (std::size_t glyph = layout.lines[line].begin; glyph < layout.lines[line].end; ++glyph) {
+            const int character = layout.glyphs[glyph].character;
+            if (drawn.empty() || drawn.back() != character) drawn.push_back(character);
+        }
         return drawn;
     }
 
@@ -88,39 +90,58 @@ TEST_F(OtherScripts, ArabicReadsFromRightToLeftAndJoinsInsideALatinLine)
     EXPECT_FALSE(line.glyphs[0].rightToLeft);
 }
 
-TEST_F(OtherScripts, ALineReadsTheWayOfItsFirstStrongLetter)
+TEST_F(OtherScripts, ALineReadsTheWayOfItsParagraphsFirstStrongLetter)
 {
-    const std::pair<std::string_view, std::vector<int>> lines[] = {
-        {"שלום.", Counting(4, 0)},  // the full stop at the left, where the line ends
-        {"مرحبا.", Counting(5, 0)},
-        {"نلتقي عند الصخور!", Counting(16, 0)},
-        {"5 שלום", Counting(5, 0)},  // a digit is not strong
-        {"Meet me عند الصخور at 5", Joined({Counting(0, 7), Counting(17, 8), Counting(18, 22)})},
-        {"Meet me at 5.", Counting(0, 12)},
+    struct Drawn {
+        bool rightToLeft = false;
+        std::vector<int> order;
     };
-    for (const auto& [text, order] : lines) {
-        const TextLayout line = Set(text, "Fonts/Spectral");
-        ASSERT_EQ(line.lines.size(), 1u) << text;
-        EXPECT_EQ(DrawingOrder(line), order) << text;
-        EXPECT_EQ(line.missing, 0) << text;
+    const std::pair<std::string_view, std::vector<Drawn>> texts[] = {
+        {"שלום.", {{true, Counting(4, 0)}}},  // the full stop at the left, where the line ends
+        {"שלום ", {{true, Counting(4, 0)}}},  // and so the space after the word
+        {"مرحبا.", {{true, Counting(5, 0)}}},
+        {"نلتقي عند الصخور!", {{true, Counting(16, 0)}}},
+        {"5 שלום", {{true, Counting(5, 0)}}},  // a digit is not strong
+        {"Meet me عند الصخور at 5", {{false, Joined({Counting(0, 7), Counting(17, 8), Counting(18, 22)})}}},
+        {"Meet me at 5.", {{false, Counting(0, 12)}}},
+        // The line feed is character 5, or 6.
+        {"שלום.\nSee you.", {{true, Counting(4, 0)}, {false, Counting(6, 13)}}},
+        {"Hello.\nשלום.", {{false, Counting(0, 5)}, {true, Counting(11, 7)}}},
+    };
+    for (const auto& [text, lines] : texts) {
+        const TextLayout layout = Set(text, "Fonts/Spectral");
+        ASSERT_EQ(layout.lines.size(), lines.size()) << text;
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+            EXPECT_EQ(DrawingOrder(layout, line), lines[line].order) << text << ", line " << line;
+            EXPECT_EQ(layout.lines[line].rightToLeft, lines[line].rightToLeft) << text << ", line " << line;
+        }
+        EXPECT_EQ(layout.missing, 0) << text;
     }
 }
 
 TEST_F(OtherScripts, AWordComesWholeFromOneFace)
 {
-    // The packaged fonts have μ, and Spectral Δ and π too, but no other Greek letter.
+    // The packaged fonts have μ and the micro sign, and Spectral Δ and π too, but no other Greek letter. The face of
+    // each character: 0 the packaged font's, 1 the system's Greek.
+    const std::pair<std::string_view, std::string_view> texts[] = {
+        {"λέμε", "1111"},
+        {"Δεκέμβριος", "1111111111"},
+        {"Τα λέμε στα βράχια\u037e", "1111111111111111111"},
+        {"Sam: λέμε", "000001111"},
+        // Spaces and punctuation between a Greek word and a Latin one keep a bracket's pair, or a unit, in one face.
+        {"λέμε (Sam)", "1111000000"},
+        {"Sam (λέμε)", "0000011110"},
+        {"λέμε 5 µm", "111100000"},
+    };
     for (const std::string_view font : PackagedFonts) {
-        for (const std::string_view word : {"λέμε", "Δεκέμβριος", "Τα λέμε στα βράχια\u037e"}) {
-            const TextLayout layout = Set(word, font);
-            ASSERT_EQ(layout.faces.size(), 2u) << word << " in " << font;
+        for (const auto& [text, faces] : texts) {
+            const TextLayout layout = Set(text, font);
+            ASSERT_EQ(layout.faces.size(), 2u) << text << " in " << font;
             for (const ShapedGlyph& glyph : layout.glyphs)
-                EXPECT_EQ(glyph.face, 1) << word << " in " << font << ", character " << glyph.character;
+                EXPECT_EQ(glyph.face, faces[glyph.character] - '0')
+                    << text << " in " << font << ", character " << glyph.character;
         }
         EXPECT_EQ(Set("5 µm", font).faces.size(), 1u) << "the micro sign in " << font;
-        const TextLayout beside = Set("Sam: λέμε", font);
-        for (const ShapedGlyph& glyph : beside.glyphs)
-            EXPECT_EQ(glyph.face, glyph.character < 5 ? 0 : 1)
-                << "Latin beside Greek in " << font << ", character " << glyph.character;
     }
 
     // Spectral lacks the tilde below, so the word goes where the mark is, its letters with it.
@@ -189,7 +210,7 @@ TEST_F(OtherScripts, LettersThatNoFontHasCostNoSearchOfTheFontsEach)
     const TextStyle style{.font = Font::Load("Fonts/Spectral"), .wrap = true, .bestFit = BestFit{20, 40}};
     const TextLayout layout = TextLayout::Of(Utf8::Encode(note), style, {964, 224});
     EXPECT_EQ(layout.missing, 2000);
-    EXPECT_LE(SystemFonts::Rankings(), 1);
+    EXPECT_EQ(SystemFonts::Rankings(), 0) << "a note that no font has asks for no ranking at all";
 }
 
 TEST_F(OtherScripts, RememberWhatNoFontHasUntilTooMuchIsRemembered)
