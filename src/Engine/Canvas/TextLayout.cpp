@@ -209,17 +209,8 @@ std::vector<TextLayout::Stretch> TextLayout::Covering(int begin, int end) const
 int TextLayout::CharacterAt(float offset, std::span<const int> places) const
 {
     const std::vector<CharacterStretch> stretches = CharacterStretches();
-    int nearest = places.empty() ? 0 : places.front();
-    const auto consider = [&](int place) {
-        if (std::abs(CaretAt(place, stretches) - offset) < std::abs(CaretAt(nearest, stretches) - offset))
-            nearest = place;
-    };
-    if (places.empty())
-        for (int place = 1; place <= characters; ++place)
-            consider(place);
-    else
-        std::ranges::for_each(places, consider);
-    return nearest;
+    const auto distance = [&](int place) { return std::abs(CaretAt(place, stretches) - offset); };
+    return places.empty() ? 0 : std::ranges::min(places, {}, distance);
 }
 
 int TextLayout::PlaceBeside(int place, int direction, std::span<const int> places) const

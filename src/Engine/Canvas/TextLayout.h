@@ -68,9 +68,9 @@ struct TextLayout {
     /// For a text of one line: the stretches that the characters from `begin` to `end` cover, from the left. Where the
     /// direction changes among them, they need not be side by side.
     std::vector<Stretch> Covering(int begin, int end) const;
-    /// For a text of one line: of `places` in order, or of every place where that is empty, the one whose caret is
-    /// nearest to an offset.
-    int CharacterAt(float offset, std::span<const int> places = {}) const;
+    /// For a text of one line: of `places` in order, the first whose caret is nearest to an offset; 0 where there are
+    /// none.
+    int CharacterAt(float offset, std::span<const int> places) const;
     /// For a text of one line: of `places` in order, the one whose caret stands next to the left of `place`'s on
     /// screen (`direction` −1) or to its right (1); `place` itself where none does. Where two places stand at one
     /// point, the one nearer in the text is taken, and the next step goes on from that point.

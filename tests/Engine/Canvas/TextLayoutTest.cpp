@@ -1,5 +1,6 @@
 #include "Engine/Canvas/TextLayout.h"
 
+#include "Engine/Core/TextBreaks.h"
 #include "Engine/Core/Utf8.h"
 
 #include <gtest/gtest.h>
@@ -90,8 +91,10 @@ TEST(TextLayout, FindsEveryGapAgainEvenInsideALigature)
 {
     const TextLayout layout = TextLayout::Of("a fine office", {.size = 30}, Plenty);
     ASSERT_LT(std::ssize(layout.glyphs), layout.characters);
+    const std::vector<int> places = CharacterBoundaries(U"a fine office");
+    ASSERT_EQ(std::ssize(places), layout.characters + 1) << "each letter a whole character";
     for (int place = 0; place <= layout.characters; ++place)
-        EXPECT_EQ(layout.CharacterAt(layout.CaretAt(place) + 1), place);
+        EXPECT_EQ(layout.CharacterAt(layout.CaretAt(place) + 1, places), place);
     EXPECT_NEAR(layout.CaretAt(layout.characters), layout.Extent().x, 0.01f);
 }
 
