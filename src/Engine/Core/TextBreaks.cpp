@@ -112,6 +112,11 @@ std::vector<int> CharacterBoundaries(std::u32string_view characters)
 std::size_t WholeCharactersWithin(std::u32string_view characters, std::size_t count)
 {
     if (count >= characters.size()) return characters.size();
+    if (count == 0) return 0;
+    // Of ASCII, only a carriage return and a line feed make one character, so a cut between any other two needs no
+    // rules; that is the cut of almost every overlong text.
+    const char32_t before = characters[count - 1], after = characters[count];
+    if (before < 0x80 && after < 0x80 && !(before == U'\r' && after == U'\n')) return count;
     // Whether a character ends before the one at `count` depends on that one and those before it alone.
     const BreakText text(UBRK_CHARACTER, characters.substr(0, count + 1));
     return text ? text.LastBeforeTheEnd() : count;

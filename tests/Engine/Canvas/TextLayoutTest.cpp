@@ -84,6 +84,7 @@ TEST(TextLayout, LeavesOutTheRestOfAnOverlongTextFromTheFirstWholeCharacterThatP
     const std::string letters(TextLayout::MaxCharacters - 1, 'n');
     EXPECT_EQ(TextLayout::Of(letters + "e\u0301", {}, Plenty).characters, TextLayout::MaxCharacters - 1);
     EXPECT_EQ(TextLayout::Of(letters + "\U0001f1ec\U0001f1f7", {}, Plenty).characters, TextLayout::MaxCharacters - 1);
+    EXPECT_EQ(TextLayout::Of(letters + "\r\n", {}, Plenty).characters, TextLayout::MaxCharacters - 1);
     EXPECT_EQ(TextLayout::Of(letters + "ee", {}, Plenty).characters, TextLayout::MaxCharacters);
 }
 
