@@ -226,11 +226,13 @@ TEST_F(InputFieldTest, TheArrowKeysMoveAcrossTheLineAsDrawnAndEveryStepIsAWholeC
         {"\U0001f44d\U0001f3fd", {left, x}, "X\U0001f44d\U0001f3fd"},  // a skin tone stays with its hand
         {"ש\u05b8", {Key{EditKey::Backspace}}, "ש"},                   // a wrong vowel sign goes alone
         {"\U0001f44d\U0001f3fd", {Key{EditKey::Backspace}}, ""},
+        {letters, {Key{EditKey::Paste}}, letters},  // the family
         {letters, {Typed{family}}, letters},
         {letters, {Typed{"e\u0301"}}, letters},
         {letters, {Typed{"m" + family}}, letters + "m"},
     };
     field.SetCharacterLimit(24);
+    Device::SetClipboard(family);
     for (const auto& [typed, events, value] : cases) {
         field.SetValue("");
         field.BeginEditing();
