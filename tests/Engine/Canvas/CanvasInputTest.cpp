@@ -2,6 +2,7 @@
 #include "Engine/Canvas/Button.h"
 #include "Engine/Canvas/FadeGroup.h"
 #include "Engine/Canvas/InputField.h"
+#include "Engine/Core/TextBreaks.h"
 #include "Engine/Platform/Device.h"
 
 namespace Quillmarsh::Testing {
@@ -308,6 +309,20 @@ TEST_F(InputFieldTest, ShowsWhatAnInputMethodComposesInPlaceOfTheSelectionUntilI
         EXPECT_EQ(std::exchange(ended, {}), std::vector{value});
         EXPECT_EQ(label.text, value);
     }
+}
+
+TEST_F(InputFieldTest, APressWhileAMethodComposesFindsItsPlaceInTheLineWithoutWhatWasComposed)
+{
+    field.SetValue("sea glass");
+    field.BeginEditing();
+    Send({Key{EditKey::Home}, Key{EditKey::Right}, Composed{"かい", 2}});
+    const Vec2 point = GapBefore(3);  // after the composition, which is wider than what stands there once it is gone
+    Tap(point);
+    const TextLayout plain = TextLayout::Of("sea glass", label, {1000, 30});
+    const int nearest = plain.CharacterAt(point.x / 2, CharacterBoundaries(U"sea glass"));
+    ASSERT_NE(nearest, 3);
+    EXPECT_EQ(label.text, "sea glass");
+    EXPECT_NEAR(OnScreen("Caret").Centre().x, 2 * plain.CaretAt(nearest), 0.01f);
 }
 
 TEST_F(InputFieldTest, TellsTheSystemWhereItsCaretStands)
